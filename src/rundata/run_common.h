@@ -1,0 +1,33 @@
+// Run-wide items that every part of the run shares: the file-name list, the
+// event number and the three optimisation switches that the parameter file
+// sets (and that the event and watershed readers, which run before it, see
+// as 0).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/arrays.h"
+
+namespace kv {
+
+struct RunCommon {
+  static constexpr int kFileNameSlots = 601;
+  static constexpr std::size_t kFileNameLength = 256;
+
+  // File-name list: slot 1 the watershed file, slot 2 the parameter file,
+  // slot 99 the event file; each slot 256 characters, blank-padded.
+  Array1<std::string> FLN;
+  // The number of the event being read (1: the first).
+  std::int32_t eventNumber = 0;
+
+  // Optimisation switches from the parameter file (0 until it is read).
+  std::int32_t iopt = 0;
+  std::int32_t numa = 0;
+  std::int32_t ddsflg = 0;
+
+  // Creates FLN with 601 blank slots; false when the storage cannot be had.
+  bool create_file_names() { return FLN.allocate(kFileNameSlots, std::string(kFileNameLength, ' ')); }
+};
+
+}  // namespace kv

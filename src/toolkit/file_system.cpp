@@ -1,0 +1,187 @@
+#include "toolkit/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kv {
+
+namespace {
+
+class FdInput final : public InputStream {
+ public:
+  explicit FdInput(int fd) : fd_(fd) {}
+  ~FdInput() override { ::close(fd_); }
+  std::ptrdiff_t read(char* buffer, std::size_t n) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer, n);
+      if (got >= 0) return got;
+      if (errno != EINTR) return -1;
+    }
+  }
+  bool rewind() override { return ::lseek(fd_, 0, SEEK_SET) == 0; }
+
+ private:
+  int fd_;
+};
+
+class FdOutput final : public OutputFile {
+ public:
+  explicit FdOutput(int fd) : fd_(fd) {}
+  ~FdOutput() override { ::close(fd_); }
+  bool read_all(std::string& content) override {
+    content.clear();
+    if (::lseek(fd_, 0, SEEK_SET) != 0) return false;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (got == 0) return true;
+      content.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  bool write_tail(std::size_t offset, std::string_view data) override {
+    const auto at = static_cast<off_t>(offset);
+    if (::ftruncate(fd_, at) != 0) return false;
+    std::size_t done = 0;
+    while (done < data.size()) {
+      const ssize_t put = ::pwrite(fd_, data.data() + done, data.size() - done,
+                                   at + static_cast<off_t>(done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      done += static_cast<std::size_t>(put);
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+};
+
+int status_of(int err) {
+  switch (err) {
+    case ENOENT: return kIoNotFound;
+    case EACCES: return kIoDenied;
+    case EISDIR: return kIoNotRegular;
+    default: return err > 0 ? err : kIoFailed;
+  }
+}
+
+class MemoryInput final : public InputStream {
+ public:
+  explicit MemoryInput(std::string content) : content_(std::move(content)) {}
+  std::ptrdiff_t read(char* buffer, std::size_t n) override {
+    const std::size_t left = content_.size() - pos_;
+    const std::size_t take = n < left ? n : left;
+    content_.copy(buffer, take, pos_);
+    pos_ += take;
+    return static_cast<std::ptrdiff_t>(take);
+  }
+  bool rewind() override {
+    pos_ = 0;
+    return true;
+  }
+
+ private:
+  std::string content_;
+  std::size_t pos_ = 0;
+};
+
+class MemoryOutput final : public OutputFile {
+ public:
+  MemoryOutput(MemoryFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {}
+  bool read_all(std::string& content) override {
+    content = fs_.files[path_];
+    return true;
+  }
+  bool write_tail(std::size_t offset, std::string_view data) override {
+    if (fs_.full.count(path_) != 0 && fs_.full[path_]) return false;
+    std::string& content = fs_.files[path_];
+    if (offset > content.size()) content.resize(offset, '\0');
+    content.resize(offset);
+    content.append(data);
+    return true;
+  }
+
+ private:
+  MemoryFileSystem& fs_;
+  std::string path_;
+};
+
+}  // namespace
+
+bool DiskFileSystem::exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::unique_ptr<InputStream> DiskFileSystem::open_input(const std::string& path, int& status) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    status = status_of(errno);
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    status = kIoNotRegular;
+    return nullptr;
+  }
+  status = kIoOk;
+  return std::make_unique<FdInput>(fd);
+}
+
+std::unique_ptr<OutputFile> DiskFileSystem::open_output(const std::string& path, int& status) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    status = status_of(errno);
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    status = kIoNotRegular;
+    return nullptr;
+  }
+  status = kIoOk;
+  return std::make_unique<FdOutput>(fd);
+}
+
+bool DiskFileSystem::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool MemoryFileSystem::exists(const std::string& path) { return files.count(path) != 0; }
+
+std::unique_ptr<InputStream> MemoryFileSystem::open_input(const std::string& path, int& status) {
+  const auto it = files.find(path);
+  if (it == files.end()) {
+    status = kIoNotFound;
+    return nullptr;
+  }
+  if (unreadable.count(path) != 0 && unreadable[path]) {
+    status = kIoDenied;
+    return nullptr;
+  }
+  status = kIoOk;
+  return std::make_unique<MemoryInput>(it->second);
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::open_output(const std::string& path, int& status) {
+  if (unreadable.count(path) != 0 && unreadable[path]) {
+    status = kIoDenied;
+    return nullptr;
+  }
+  files.try_emplace(path);
+  status = kIoOk;
+  return std::make_unique<MemoryOutput>(*this, path);
+}
+
+bool MemoryFileSystem::remove(const std::string& path) { return files.erase(path) != 0; }
+
+}  // namespace kv

@@ -1,0 +1,91 @@
+// Free-format (list-directed) reading: the one reader of numbers and words for
+// the whole program.
+//
+// Items are separated by blanks (or tabs) or by one comma with optional blanks
+// around it; the end of a record separates like a blank. Two commas with only
+// blanks between give a null value that leaves its item unchanged (so does a
+// comma at the start of a record). A slash ends the read with success and
+// leaves the remaining items unchanged. `r*v` repeats a value r times, `r*`
+// gives r nulls. Texts quoted with ' or " (a doubled quote inside stands for
+// one) may hold blanks, commas and slashes; an unquoted text ends at a blank,
+// comma or slash and is cut or padded to its field. Integers are an optional
+// sign and digits within 32 bits; reals an optional sign, digits with or
+// without a point, an optional exponent with E or D, or NaN, Inf, Infinity in
+// any case, converted straight to the nearest 32-bit value.
+//
+// One ListReader is one read statement: construct it on the record, then read
+// the items in order. The status is 0 on success, negative when the values ran
+// out, positive on a malformed value; the items before the failing one keep
+// their new values, the failing one and all after it are left unchanged.
+// A read without a status turns a failure into a run-time error: see
+// `require`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+class ListReader {
+ public:
+  // Supplies the next record of a unit read; false at the end of the file.
+  using NextRecord = std::function<bool(std::string& record)>;
+
+  // An internal read of one record: running out of values gives status -1.
+  explicit ListReader(std::string_view record);
+  // A read from a unit that continues over further records supplied by `next`
+  // when the current one runs out.
+  ListReader(std::string_view record, NextRecord next);
+
+  ListReader& operator()(std::int32_t& value);
+  ListReader& operator()(float& value);
+  // A fixed-length text field (its size is kept: the text is cut or padded).
+  ListReader& operator()(std::string& field);
+
+  ListReader& values(std::span<std::int32_t> items);
+  ListReader& values(std::span<float> items);
+  ListReader& values(std::span<std::string> fields);
+
+  // 0, negative (values ran out) or positive (malformed value).
+  int status() const { return status_; }
+  bool ok() const { return status_ == 0; }
+  // True once a slash has ended the read.
+  bool ended_by_slash() const { return slash_; }
+  // Number of further records taken from `next` (0 for a one-record read).
+  int extra_records() const { return extra_records_; }
+  // Words describing a failure ("bad real number \"1.2.3\" for item 4",
+  // "end of record at item 3"), empty on success.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  // Implementation state; see list_reader.cpp.
+  enum class Next { Value, Null, Done, Failed };
+  Next next_token(std::string_view& token, bool& quoted);
+  bool advance_record();
+
+  std::string_view record_;
+  std::size_t pos_ = 0;
+  NextRecord next_;
+  std::string own_;          // storage of records taken from `next`
+  std::string quoted_text_;  // a quoted text with its doubled quotes undone
+  int status_ = 0;
+  bool slash_ = false;
+  bool done_ = false;
+  int item_ = 0;
+  int repeat_left_ = 0;      // values still to hand out of an r*v or r*
+  bool repeat_null_ = false;
+  std::string_view repeat_token_;
+  bool repeat_quoted_ = false;
+  bool after_value_ = false; // a value has been read since the last comma
+  int extra_records_ = 0;
+  std::string failure_;
+};
+
+// Turns a failed read into a run-time error whose message begins with
+// `where` (typically "file:line"): "<where>: <failure>".
+void require(const ListReader& read, const std::string& where);
+
+}  // namespace kv

@@ -1,0 +1,251 @@
+#include "toolkit/text_units.h"
+
+#include <cstring>
+
+#include "toolkit/fixed_text.h"
+#include "toolkit/run_stop.h"
+
+namespace kv {
+
+namespace {
+constexpr std::size_t kBufferSize = 1 << 20;
+}
+
+struct Units::Unit {
+  std::string name;         // as given
+  std::string path;         // as opened
+  long line = 0;            // lines read so far
+
+  // Read-only units stream their file through a buffer.
+  std::unique_ptr<InputStream> input;
+  std::vector<char> buffer;
+  std::size_t pos = 0, len = 0;
+  bool stream_end = false;
+  bool stream_error = false;
+  std::string last;         // the line read last, for a step back
+  bool have_last = false;
+  bool replay = false;
+
+  // Read-write units keep a copy of the file's content in memory.
+  std::unique_ptr<OutputFile> output;
+  std::string content;
+  std::size_t offset = 0;   // byte position of the next line
+  std::size_t last_offset = 0;
+  bool can_step_back = false;
+
+  bool fill() {
+    if (stream_end || stream_error) return false;
+    const std::ptrdiff_t got = input->read(buffer.data(), buffer.size());
+    if (got < 0) {
+      stream_error = true;
+      return false;
+    }
+    if (got == 0) {
+      stream_end = true;
+      return false;
+    }
+    pos = 0;
+    len = static_cast<std::size_t>(got);
+    return true;
+  }
+
+  int read_stream(std::string& out) {
+    if (replay) {
+      replay = false;
+      out = last;
+      ++line;
+      return 0;
+    }
+    out.clear();
+    bool any = false;
+    for (;;) {
+      if (pos == len && !fill()) break;
+      const char* start = buffer.data() + pos;
+      const void* nl = std::memchr(start, '\n', len - pos);
+      if (nl != nullptr) {
+        const auto n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+        out.append(start, n);
+        pos += n + 1;
+        any = true;
+        break;
+      }
+      out.append(start, len - pos);
+      pos = len;
+      any = true;
+    }
+    if (stream_error) return kIoFailed;
+    if (!any) {
+      have_last = false;
+      return kIoEnd;
+    }
+    if (!out.empty() && out.back() == '\r') out.pop_back();
+    last = out;
+    have_last = true;
+    ++line;
+    return 0;
+  }
+
+  int read_content(std::string& out) {
+    if (offset >= content.size()) return kIoEnd;
+    std::size_t end = content.find('\n', offset);
+    if (end == std::string::npos) end = content.size();
+    out.assign(content, offset, end - offset);
+    if (!out.empty() && out.back() == '\r') out.pop_back();
+    last_offset = offset;
+    can_step_back = true;
+    offset = end < content.size() ? end + 1 : end;
+    ++line;
+    return 0;
+  }
+};
+
+Units::Units(FileSystem& fs) : fs_(fs) {}
+Units::~Units() = default;
+
+std::string Units::file_system_name(std::string_view name) {
+  std::string path(trimmed(name));
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}
+
+bool Units::exists(std::string_view name) {
+  const std::string path = file_system_name(name);
+  return !path.empty() && fs_.exists(path);
+}
+
+int Units::open_read(int unit, std::string_view name) {
+  units_.erase(unit);
+  auto u = std::make_unique<Unit>();
+  u->name = std::string(trimmed(name));
+  u->path = file_system_name(name);
+  int status = kIoNotFound;
+  if (!u->path.empty()) u->input = fs_.open_input(u->path, status);
+  if (!u->input) return status == 0 ? kIoFailed : status;
+  u->buffer.resize(kBufferSize);
+  units_[unit] = std::move(u);
+  return 0;
+}
+
+int Units::open_readwrite(int unit, std::string_view name) {
+  units_.erase(unit);
+  auto u = std::make_unique<Unit>();
+  u->name = std::string(trimmed(name));
+  u->path = file_system_name(name);
+  int status = kIoNotFound;
+  if (!u->path.empty()) u->output = fs_.open_output(u->path, status);
+  if (!u->output) return status == 0 ? kIoFailed : status;
+  if (!u->output->read_all(u->content)) return kIoFailed;
+  units_[unit] = std::move(u);
+  return 0;
+}
+
+bool Units::is_open(int unit) const { return find(unit) != nullptr; }
+
+Units::Unit* Units::find(int unit) const {
+  const auto it = units_.find(unit);
+  return it == units_.end() ? nullptr : it->second.get();
+}
+
+Units::Unit& Units::require(int unit) const {
+  Unit* u = find(unit);
+  if (u == nullptr) runtime_error("unit " + std::to_string(unit) + " is not connected to a file");
+  return *u;
+}
+
+int Units::read_line(int unit, std::string& line) {
+  Unit& u = require(unit);
+  return u.input ? u.read_stream(line) : u.read_content(line);
+}
+
+void Units::read_line_or_fail(int unit, std::string& line) {
+  const int status = read_line(unit, line);
+  if (status == 0) return;
+  Unit& u = require(unit);
+  if (status < 0)
+    runtime_error(u.name + ":" + std::to_string(u.line + 1) + ": end of file");
+  runtime_error(u.name + ":" + std::to_string(u.line + 1) + ": read error");
+}
+
+bool Units::at_end(int unit) {
+  Unit& u = require(unit);
+  if (u.output) return u.offset >= u.content.size();
+  if (u.replay) return false;
+  if (u.pos < u.len) return false;
+  return !u.fill();
+}
+
+bool Units::backspace(int unit) {
+  Unit& u = require(unit);
+  if (u.output) {
+    if (!u.can_step_back) return false;
+    u.offset = u.last_offset;
+    u.can_step_back = false;
+    --u.line;
+    return true;
+  }
+  if (!u.have_last || u.replay) return false;
+  u.replay = true;
+  --u.line;
+  return true;
+}
+
+void Units::rewind(int unit) {
+  Unit& u = require(unit);
+  u.line = 0;
+  if (u.output) {
+    u.offset = 0;
+    u.can_step_back = false;
+    return;
+  }
+  if (!u.input->rewind()) runtime_error(u.name + ": rewind failed");
+  u.pos = u.len = 0;
+  u.stream_end = u.stream_error = false;
+  u.have_last = u.replay = false;
+}
+
+void Units::write_line(int unit, std::string_view text) {
+  Unit* u = find(unit);
+  if (u == nullptr) {
+    const std::string name = "fort." + std::to_string(unit);
+    const int status = open_readwrite(unit, name);
+    if (status != 0) runtime_error(name + ": cannot be opened for writing (status " + std::to_string(status) + ")");
+    u = find(unit);
+  }
+  if (!u->output) runtime_error(u->name + ": file is open for reading only, cannot write");
+  std::string record;
+  record.reserve(text.size() + 1);
+  record.append(text);
+  record.push_back('\n');
+  u->content.resize(u->offset);
+  u->content.append(record);
+  if (!u->output->write_tail(u->offset, record)) runtime_error(u->name + ": write failed");
+  u->offset = u->content.size();
+  u->can_step_back = false;
+}
+
+void Units::close(int unit, bool keep) {
+  const auto it = units_.find(unit);
+  if (it == units_.end()) return;
+  const std::string path = it->second->path;
+  units_.erase(it);
+  if (!keep) fs_.remove(path);
+}
+
+std::string Units::file_name(int unit) const {
+  const Unit* u = find(unit);
+  return u ? u->name : std::string();
+}
+
+long Units::line_number(int unit) const {
+  const Unit* u = find(unit);
+  return u ? u->line : 0;
+}
+
+std::string Units::where(int unit) const {
+  const Unit* u = find(unit);
+  if (u == nullptr) return "unit " + std::to_string(unit);
+  return u->name + ":" + std::to_string(u->line);
+}
+
+}  // namespace kv
