@@ -153,6 +153,10 @@ TEST(HeaderKeywordParsers, OnlyTheFirstKeyLenCharactersOfTheKeywordCount) {
   EXPECT_EQ(header.r2c.xCount, 12);
   EXPECT_EQ(PARSESHEDPARAM(header, fixed(":ycount", 128), 6, subString, context), 0);
   EXPECT_EQ(header.r2c.yCount, 0);
+  // A length outside the keyword is held to its bounds.
+  EXPECT_EQ(PARSESHEDPARAM(header, fixed(":zone", 128), 500, subString, context), 1);
+  EXPECT_EQ(header.r2c.coordSys.zone, 12);
+  EXPECT_EQ(PARSESHEDPARAM(header, fixed(":zone", 128), -1, subString, context), 0);
 }
 
 TEST(HeaderKeywordParsers, LaterLineWinsAndTheChainReachesEveryPart) {
