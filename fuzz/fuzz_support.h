@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,13 +49,17 @@ inline std::vector<std::string> split_files(std::string_view text, std::size_t c
 }
 
 // Runs `body`; a stop or run-time error ends it like a normal return.
-// Returns the exit status the program would give (0, 1 or 2).
+// Returns the exit status the program would give (0, 1 or 2). With FUZZ_SHOW
+// set in the environment the stop's message goes to standard error (to see
+// how the inputs of a corpus end).
 template <typename Body>
 int run_one(Body&& body) {
   try {
     body();
     return 0;
   } catch (const RunStop& stop) {
+    static const bool show = std::getenv("FUZZ_SHOW") != nullptr;
+    if (show) std::fprintf(stderr, "exit %d: %s\n", stop.exit_status(), stop.what());
     const int status = stop.exit_status();
     if (status != 1 && status != 2) __builtin_trap();
     return status;
