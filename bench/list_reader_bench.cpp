@@ -30,29 +30,35 @@ int main() {
     lines.push_back(std::move(text));
   }
 
+  // The best of a few passes, since the machine may be busy.
   std::vector<float> row(kPerRow);
+  double best = 1e30;
   double checksum = 0.0;
-  std::size_t next_line = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (std::size_t r = 0; r < kValues / kPerRow; ++r) {
-    const std::string& first = lines[next_line++];
-    kv::ListReader read(first, [&](std::string& record) {
-      if (next_line >= lines.size()) return false;
-      record = lines[next_line++];
-      return true;
-    });
-    read.values(row);
-    if (!read.ok()) {
-      std::fprintf(stderr, "read failed: %s\n", read.failure().c_str());
-      return 1;
+  for (int pass = 0; pass < 5; ++pass) {
+    checksum = 0.0;
+    std::size_t next_line = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t r = 0; r < kValues / kPerRow; ++r) {
+      const std::string& first = lines[next_line++];
+      kv::ListReader read(first, [&](std::string& record) {
+        if (next_line >= lines.size()) return false;
+        record = lines[next_line++];
+        return true;
+      });
+      read.values(row);
+      if (!read.ok()) {
+        std::fprintf(stderr, "read failed: %s\n", read.failure().c_str());
+        return 1;
+      }
+      for (float v : row) checksum += v;
     }
-    for (float v : row) checksum += v;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds < best) best = seconds;
   }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%zu values, %.1f MB in %.3f s: %.0f MB/s, %.1f million values/s (checksum %g)\n",
-              kValues, static_cast<double>(bytes) / 1e6, seconds,
-              static_cast<double>(bytes) / 1e6 / seconds,
-              static_cast<double>(kValues) / 1e6 / seconds, checksum);
+  std::printf("%zu values, %.1f MB, best of 5 passes %.3f s: %.0f MB/s, %.1f million values/s (checksum %g)\n",
+              kValues, static_cast<double>(bytes) / 1e6, best,
+              static_cast<double>(bytes) / 1e6 / best,
+              static_cast<double>(kValues) / 1e6 / best, checksum);
   return 0;
 }

@@ -31,6 +31,8 @@
 
 namespace kv {
 
+struct RealShape;  // the parts of a written real number, see list_reader.cpp
+
 class ListReader {
  public:
   // Supplies the next record of a unit read; false at the end of the file.
@@ -75,6 +77,8 @@ class ListReader {
   void ran_out();
   std::string shown_quoted() const;
 
+  bool plain_real(float& value);
+  void convert_real(const RealShape& shape, float& value);
   void read_one(std::int32_t& value);
   void read_one(float& value);
   void read_one(std::string& field);
@@ -84,6 +88,7 @@ class ListReader {
   NextRecord next_;
   std::string own_;          // storage of records taken from `next`
   std::string quoted_text_;  // a quoted text with its doubled quotes undone
+  std::string long_real_;    // a long real with its D exponent made an E
   int status_ = 0;
   bool slash_ = false;
   bool done_ = false;
