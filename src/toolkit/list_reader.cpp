@@ -380,16 +380,21 @@ void ListReader::convert_real(const RealShape& shape, float& value) {
 }
 
 // The common case of a grid file: a short plain real number (at most 2^24 as
-// a whole number of digits, a power of ten within 10^+-10) after blanks in the
-// current record, scanned once and converted by `short_value`. False,
-// with nothing consumed, for anything else, which the general path then reads
-// or rejects: a comma, slash, quote, repeat factor, the end of the record, a
-// long or far-out number, or a value that is not a plain real.
+// a whole number of digits, a power of ten within 10^+-10) after blanks, or
+// after the comma that follows a value, in the current record, scanned once
+// and converted by `short_value`. False, with nothing consumed, for anything
+// else, which the general path then reads or rejects: a null, slash, quote,
+// repeat factor, the end of the record, a long or far-out number, or a value
+// that is not a plain real.
 bool ListReader::plain_real(float& value) {
   const char* const begin = record_.data();
   const char* const end = begin + record_.size();
   const char* c = begin + pos_;
   while (c < end && is_blank(*c)) ++c;
+  if (c < end && *c == ',' && after_value_) {  // the comma after a value
+    ++c;
+    while (c < end && is_blank(*c)) ++c;
+  }
   const char* const token = c;
   bool negative = false;
   if (c < end && (*c == '-' || *c == '+')) negative = *c++ == '-';

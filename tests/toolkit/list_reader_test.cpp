@@ -90,6 +90,8 @@ const std::vector<Case> kOneRecordCases = {
     {",2,3", "iii", {kOldInt, 2, 3}, 0, ""},
     {",,3", "iii", {kOldInt, kOldInt, 3}, 0, ""},
     {"1,2,,", "iii", {1, 2, kOldInt}, 0, ""},
+    {"1.5, ,2.5 ,, 4", "fffff", {1.5f, kOldReal, 2.5f, kOldReal, 4.0f}, 0, ""},
+    {",2.5", "ff", {kOldReal, 2.5f}, 0, ""},
     // A slash ends the read with success.
     {"1 / 3", "iii", {1, kOldInt, kOldInt}, 0, ""},
     {"1,2/3", "iii", {1, 2, kOldInt}, 0, ""},
@@ -273,6 +275,8 @@ const std::vector<UnitCase> kUnitCases = {
     // a comma gives a null.
     {{"1", ",2"}, "ii", {1, 2}, 0, "", 1},
     {{"1,", ",3"}, "iii", {1, kOldInt, 3}, 0, "", 1},
+    {{"1.5,", ",2.5"}, "fff", {1.5f, kOldReal, 2.5f}, 0, "", 1},
+    {{"1.5", ",2.5"}, "ff", {1.5f, 2.5f}, 0, "", 1},
     {{"2*", "5"}, "iii", {kOldInt, kOldInt, 5}, 0, "", 1},
     // A quoted text goes on in the next record.
     {{"'ab", "cd' 1"}, "si", {text("abcd"), 1}, 0, "", 1},
