@@ -35,13 +35,13 @@ void normalise_class_fractions(WatershedData& data) {
 
 [[noreturn]] void stop_negative_slope(RunState& rs, std::int32_t fileSlot, std::int64_t n) {
   Console& console = rs.console;
-  console.line(FreeLine() << "In read_shed_ef reading the file :" << rs.FLN(fileSlot));
-  console.line(FreeLine() << "The slope in grid no " << n << " is " << rs.SLOPE(n));
-  console.line(FreeLine() << "row" << rs.YYY(n) << " col" << rs.XXX(n));
-  console.line(FreeLine() << "Please check the elevations in the map file ");
-  console.line(FreeLine() << "or change the slope value in the shd file");
-  console.line(FreeLine() << "The former is recommended as the permanent solution");
-  console.line(FreeLine());
+  console.line((FreeLine() << "In read_shed_ef reading the file :" << rs.FLN(fileSlot)).str());
+  console.line((FreeLine() << "The slope in grid no " << n << " is " << rs.SLOPE(n)).str());
+  console.line((FreeLine() << "row" << rs.YYY(n) << " col" << rs.XXX(n)).str());
+  console.line((FreeLine() << "Please check the elevations in the map file ").str());
+  console.line((FreeLine() << "or change the slope value in the shd file").str());
+  console.line((FreeLine() << "The former is recommended as the permanent solution").str());
+  console.line(FreeLine().str());
   stop_run("Program aborted in read_shed_ef @ 756");
 }
 

@@ -192,11 +192,11 @@ void store_attribute(WatershedData& data, const CellMap& cells, const AttributeT
 }
 
 void stop_old_format(Console& console) {
-  console.line(FreeLine());
-  console.line(FreeLine() << "Error: old format shd file found");
-  console.line(FreeLine() << "Please create a new tqvm_shd.r2c file using the");
-  console.line(FreeLine() << "current version of tqv.exe");
-  console.line(FreeLine());
+  console.line(FreeLine().str());
+  console.line((FreeLine() << "Error: old format shd file found").str());
+  console.line((FreeLine() << "Please create a new tqvm_shd.r2c file using the").str());
+  console.line((FreeLine() << "current version of tqv.exe").str());
+  console.line(FreeLine().str());
   stop_run("Program aborted in read_shed_ef @ 447");
 }
 

@@ -36,28 +36,28 @@ void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fil
                          const std::string& fileName) {
   Console& console = rs.console;
   if (!rs.units.exists(fileName)) {
-    console.line(FreeLine());
-    console.line(FreeLine() << "Fatal error -  shd file not found");
-    console.line(FreeLine() << fileName.substr(0, 60));
-    console.line(FreeLine() << "not found. Please check the event\\event.evt file");
-    console.line(FreeLine() << "for correct keyword and/or file name");
-    console.line(FreeLine());
+    console.line(FreeLine().str());
+    console.line((FreeLine() << "Fatal error -  shd file not found").str());
+    console.line((FreeLine() << fileName.substr(0, 60)).str());
+    console.line((FreeLine() << "not found. Please check the event\\event.evt file").str());
+    console.line((FreeLine() << "for correct keyword and/or file name").str());
+    console.line(FreeLine().str());
     stop_run("Program aborted in read_shd_ef @ 1301");
   }
 
   if (!ISFILETYPER2C(fileName)) {
-    console.line(FreeLine() << "Old format shd files not accepted");
-    console.line(FreeLine() << "Please create EF ????_shd.r2c files & rerun");
+    console.line((FreeLine() << "Old format shd files not accepted").str());
+    console.line((FreeLine() << "Please create EF ????_shd.r2c files & rerun").str());
   }
 
   const int ios = rs.units.open_read(unitNumber, fileName);
   if (ios != 0) {
-    console.line(FreeLine());
-    console.line(FreeLine() << "Problems in file" << fileSlot << fileName.substr(0, 40));
+    console.line(FreeLine().str());
+    console.line((FreeLine() << "Problems in file" << fileSlot << fileName.substr(0, 40)).str());
     const std::string warning = " Warning: Error opening or reading fln:" + fileName.substr(0, 30);
     console.line(warning);
     rs.units.write_line(kResultUnit, warning);
-    console.line(FreeLine() << "iostat code =" << ios);
+    console.line((FreeLine() << "iostat code =" << ios).str());
     stop_run("program aborted in read_shed_ef @ 130");
   }
 }
@@ -128,14 +128,14 @@ void copy_watershed_scalars(WatershedData& data) {
 void check_debug_grid(RunState& rs) {
   if (rs.debuggridno <= rs.numgridsinbasin) return;
   Console& console = rs.console;
-  console.line(FreeLine() << "debug grid is outside the watershed");
-  console.line(FreeLine() << "This can happen if:");
-  console.line(FreeLine() << "     You chose the wrong number or");
-  console.line(FreeLine() << "     You are using a subwatershed");
-  console.line(FreeLine() << "Please edit the shd file so");
-  console.line(FreeLine() << "DebugGridNumber < NumGridsInBasin");
-  console.line(FreeLine() << rs.debuggridno << rs.numgridsinbasin);
-  console.line(FreeLine());
+  console.line((FreeLine() << "debug grid is outside the watershed").str());
+  console.line((FreeLine() << "This can happen if:").str());
+  console.line((FreeLine() << "     You chose the wrong number or").str());
+  console.line((FreeLine() << "     You are using a subwatershed").str());
+  console.line((FreeLine() << "Please edit the shd file so").str());
+  console.line((FreeLine() << "DebugGridNumber < NumGridsInBasin").str());
+  console.line((FreeLine() << rs.debuggridno << rs.numgridsinbasin).str());
+  console.line(FreeLine().str());
   stop_run("Program aborted in read_shd_ef @ 244");
 }
 
