@@ -87,11 +87,11 @@ void CHECK_LIST_LIMITS(RunState& rs) {
   rs.console.line("");
 
   // Append the report behind the last line, each line 72 columns wide.
-  while (rs.units.read_line(kResultUnit, rs.LINE) == 0) {
+  while (rs.units.read_line(kResultUnit, rs.LINE72) == 0) {
   }
   for (const std::string& line : report) {
-    rs.LINE = fixed(line, GeneratorData::kLineLength);
-    rs.units.write_line(kResultUnit, rs.LINE);
+    rs.LINE72 = fixed(line, GeneratorData::kLineLength);
+    rs.units.write_line(kResultUnit, rs.LINE72);
   }
 }
 

@@ -14,14 +14,8 @@
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
 
-#if __has_include("event/read_evt.h")
 #include "event/read_evt.h"
-#define KV_HAVE_READ_EVT 1
-#endif
-#if __has_include("watershed/read_shed_ef.h")
 #include "watershed/read_shed_ef.h"
-#define KV_HAVE_READ_SHED_EF 1
-#endif
 #if __has_include("parameters/read_par_parser.h")
 #include "parameters/read_par_parser.h"
 #define KV_HAVE_READ_PAR_PARSER 1
@@ -83,13 +77,8 @@ void read_event_file(RunState& rs) {
   std::array<float, 16> SMC5{};
   std::int32_t rainHours = 0;
   std::int32_t flowHours = 0;
-#ifdef KV_HAVE_READ_EVT
-  READ_EVT(rs, dateText, rainConv, precipScale, SMC5, rainHours, flowHours);
-#else
-  (void)rs;
-#endif
   // The run uses none of the event reader's results.
-  (void)rainConv, (void)precipScale, (void)SMC5, (void)rainHours, (void)flowHours;
+  READ_EVT(rs, dateText, rainConv, precipScale, SMC5, rainHours, flowHours);
 }
 
 }  // namespace
@@ -111,13 +100,7 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
 
   read_event_file(rs);
 
-  std::int32_t watershedUnit = 31;
-  std::int32_t watershedSlot = 1;
-#ifdef KV_HAVE_READ_SHED_EF
-  READ_SHED_EF(rs, watershedUnit, watershedSlot);
-#else
-  (void)watershedUnit, (void)watershedSlot;
-#endif
+  READ_SHED_EF(rs, 31, 1);
 
   const std::int64_t perClass = static_cast<std::int64_t>(rs.classcountLessOne) + 1;
   if (!rs.NSDC.allocate(perClass) || !rs.SNOCAP.allocate(perClass) || !rs.IDUMP.allocate(perClass))
@@ -127,12 +110,8 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
   // path stays whole and can be copied from the console.
   rs.console.line(FreeLine().text(rs.FLN(2)).str());
 
-  std::int32_t parameterUnit = 50;
-  std::int32_t parameterSlot = 2;
 #ifdef KV_HAVE_READ_PAR_PARSER
-  READ_PAR_PARSER(rs, parameterUnit, parameterSlot);
-#else
-  (void)parameterUnit, (void)parameterSlot;
+  READ_PAR_PARSER(rs, 50, 2);
 #endif
 
   // Whatever the readers wrote into the result file is discarded by the

@@ -18,13 +18,6 @@ namespace kv {
 // it uses: none (global), the river classes, or the land-cover classes.
 enum class ParameterGroup { Global, Routing, Hydrological, Snow };
 
-// How the listed numbers come from the stored ones.
-enum class ValueForm {
-  Stored,     // as stored
-  TimesDay,   // stored per hour (the sublimation rate): value and limits x 24
-  SecondRow,  // the value is row 2 of a two-row array (sdcd)
-};
-
 struct ListedParameter {
   ParameterGroup group;
   // List row: the Ostrich name of a global parameter or the prefix of a
@@ -44,17 +37,11 @@ struct ListedParameter {
   int digits;
   int templateOrder;
   bool emptyLineAfter;  // an empty line follows the template line
-  ValueForm form;
-  // The limit set in the parameter store: single values for a global
-  // parameter, arrays indexed by class for the others.
-  float ParameterStore::*globalValue;
-  float ParameterStore::*globalLow;
-  float ParameterStore::*globalHigh;
-  float ParameterStore::*globalDlt;
-  Array1<float> ParameterStore::*classValue;
-  Array1<float> ParameterStore::*classLow;
-  Array1<float> ParameterStore::*classHigh;
-  Array1<float> ParameterStore::*classDlt;
+  // The limit set in the parameter store, and whether the store holds it per
+  // hour while the parameter file and the list give it per day (the
+  // sublimation rate: value and limits are shown times 24).
+  LimitId limitSet;
+  bool perDay;
 };
 
 // All 35, in the order of the parameter list.

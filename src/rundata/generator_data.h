@@ -27,8 +27,10 @@ struct GeneratorData {
   // holds the 14-character class field of class i + 1 of the line being
   // built. It starts with 99 entries and grows when a line has more classes.
   std::vector<std::string> COL = std::vector<std::string>(kClassFieldCount, std::string(kClassFieldLength, ' '));
-  // 72-character work buffer of the template lines and the limit report.
-  std::string LINE = std::string(kLineLength, ' ');
+  // 72-character work buffer (LINE of the main program) of the template
+  // lines and the limit report; named apart from the parameter reader's LINE
+  // table, which the run state also holds.
+  std::string LINE72 = std::string(kLineLength, ' ');
 };
 
 }  // namespace kv

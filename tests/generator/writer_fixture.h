@@ -40,17 +40,16 @@ class WriterTest : public ::testing::Test {
     for (std::int32_t i = 1; i <= river; ++i) rs->RIVTYPE(i) = fixed(numbered("riv", i), 10);
     ASSERT_TRUE(rs->SDCD.allocate(2, land));
     for (const ListedParameter& p : listed_parameters()) {
-      if (p.group == ParameterGroup::Global) {
-        (*rs).*p.globalDlt = -1.0f;
-        continue;
-      }
-      const std::int32_t n = p.group == ParameterGroup::Routing ? river : land;
-      for (auto member : {p.classValue, p.classLow, p.classHigh, p.classDlt}) {
-        if (member != nullptr) {
-          ASSERT_TRUE(((*rs).*member).allocate(n));
+      const LimitSetInfo& set = limit_set(p.limitSet);
+      const std::int64_t n = set.count(land, river);
+      if (p.group != ParameterGroup::Global) {
+        for (auto member : set.array) {
+          if (member != nullptr) {
+            ASSERT_TRUE(((*rs).*member).allocate(n));
+          }
         }
       }
-      for (std::int32_t i = 1; i <= n; ++i) ((*rs).*p.classDlt)(i) = -1.0f;
+      for (std::int64_t i = 1; i <= n; ++i) set.dlt(*rs, i) = -1.0f;
     }
   }
 
@@ -62,23 +61,16 @@ class WriterTest : public ::testing::Test {
   }
 
   // Sets value, limits and switch of a parameter for class `cls` (any class
-  // for a global one). The sdcd value goes to row 2 of SDCD.
+  // for a global one), as the store holds them (the sdcd value in row 2 of
+  // SDCD, the sublimation rate per hour).
   void set(std::string_view name, std::int32_t cls, float value, float low, float high, float dlt) {
     const ListedParameter& p = param(name);
-    if (p.group == ParameterGroup::Global) {
-      (*rs).*p.globalValue = value;
-      (*rs).*p.globalLow = low;
-      (*rs).*p.globalHigh = high;
-      (*rs).*p.globalDlt = dlt;
-      return;
-    }
-    if (p.classValue != nullptr)
-      ((*rs).*p.classValue)(cls) = value;
-    else
-      rs->SDCD(2, cls) = value;
-    ((*rs).*p.classLow)(cls) = low;
-    ((*rs).*p.classHigh)(cls) = high;
-    ((*rs).*p.classDlt)(cls) = dlt;
+    const std::int64_t i = p.group == ParameterGroup::Global ? 1 : cls;
+    const LimitSetInfo& set = limit_set(p.limitSet);
+    set.value(*rs, i) = value;
+    set.low(*rs, i) = low;
+    set.hgh(*rs, i) = high;
+    set.dlt(*rs, i) = dlt;
   }
 
   std::string result() { return fs.files[std::string(kResultFileName)]; }
