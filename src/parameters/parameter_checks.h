@@ -1,5 +1,15 @@
-// The checks and corrections that follow the close of the parameter file,
-// in their fixed order, and the latitude tables last.
+// The checks, corrections and latitude tables that the parameter file reader
+// runs after it has closed the parameter file, in this order:
+//
+//   correct_river_classes           close notice, rlake pulled down, per-grid copies
+//   check_coefficient_ranges        conductivities, fratio, a3 a4 a7 a9 a10 a12
+//   check_channel_parameters        channel values of the river classes
+//   check_class_names_and_roles     class-name spellings, glacier, wetland, water
+//   check_values_and_derive_again   value floors, caps and the repeated derivations
+//   override_ddsflg_and_equalise_wetlands   "ddsflg_override.txt", wetland pair
+//   build_latitude_tables           SINLAT, COSLAT, TANLAT
+//
+// READ_PAR_PARSER calls them; each may write messages, pause or stop the run.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +18,12 @@
 
 namespace kv {
 
-// Runs CORRECT_RIVER_CLASSES, CHECK_CLASS_RANGES, CHECK_CHANNEL_PARAMETERS,
-// CHECK_CLASS_NAMES, CHECK_VALUES, OVERRIDE_DDSFLG_AND_EQUALISE_WETLANDS and
-// BUILD_LATITUDE_TABLES. `unitNumber` and `fileSlot` are the parameter
-// file's, for the close notice.
-void CHECK_AND_CORRECT_PARAMETERS(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot);
+void correct_river_classes(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot);
+void check_coefficient_ranges(RunState& st);
+void check_channel_parameters(RunState& st);
+void check_class_names_and_roles(RunState& st);
+void check_values_and_derive_again(RunState& st);
+void override_ddsflg_and_equalise_wetlands(RunState& st);
+void build_latitude_tables(RunState& st);
 
 }  // namespace kv

@@ -80,6 +80,9 @@ struct ParameterStore {
   // one: 0 success, negative end of input, positive any other failure.
   std::int32_t ioStatus = 0;
 
+  // The parameter file's name as opened (for messages naming file and line).
+  std::string parFileName;
+
   // Class counts written in the parameter file.
   std::int32_t parRiverClassCount = 0;
   std::int32_t parClassCount = 0;
