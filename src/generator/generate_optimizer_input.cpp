@@ -15,11 +15,8 @@
 #include "toolkit/run_stop.h"
 
 #include "event/read_evt.h"
-#include "watershed/read_shed_ef.h"
-#if __has_include("parameters/read_par_parser.h")
 #include "parameters/read_par_parser.h"
-#define KV_HAVE_READ_PAR_PARSER 1
-#endif
+#include "watershed/read_shed_ef.h"
 
 namespace kv {
 
@@ -110,9 +107,7 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
   // path stays whole and can be copied from the console.
   rs.console.line(FreeLine().text(rs.FLN(2)).str());
 
-#ifdef KV_HAVE_READ_PAR_PARSER
   READ_PAR_PARSER(rs, 50, 2);
-#endif
 
   // Whatever the readers wrote into the result file is discarded by the
   // first line written after the rewind. A unit that was never connected
