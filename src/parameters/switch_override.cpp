@@ -27,7 +27,7 @@ void override_ddsflg(RunState& rs) {
   }
   std::string record;
   if (rs.units.read_line(kOverrideUnit, record) != 0) {
-    runtime_error(std::string(kOverrideFile) + ":1: end of file while reading ddsflg");
+    runtime_error(std::string(kOverrideFile) + ": end of file while reading ddsflg: the file is empty");
   }
   ListReader read(record, [&rs](std::string& next) {
     return rs.units.read_line(kOverrideUnit, next) == 0;
