@@ -1,11 +1,16 @@
-#include "parameters/value_checks.h"
+// Value checks after the class roles: fmadjust without limits, the water
+// class's fpet, pwp and spore floors, the sublimation factor cap, the tempa3
+// floor, interception capacities and evaporation weights derived again with
+// a second floor on the capacities, the ak2/ak2fs upper bound, flz warnings,
+// and the soil potentials derived again.
+#include "parameters/parameter_checks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "parameters/check_messages.h"
-#include "parameters/class_role_check.h"
+#include "parameters/class_roles.h"
 #include "toolkit/run_stop.h"
 
 namespace kv {
@@ -28,7 +33,7 @@ void check_fmadjust(RunState& rs) {
 }
 
 void check_water_fpet(RunState& rs) {
-  REQUIRE_CLASS_ROLES(rs, 2, "the water class (class classcount-1)");
+  require_land_classes(rs, 2, "the water class is class classcount-1");
   const float fpet = rs.FPET(rs.classcount - 1);
   if (!(fpet <= 0.0f)) return;
   checks::say_empty(rs);
@@ -150,7 +155,7 @@ void derive_soil_potentials(RunState& rs) {
 
 }  // namespace
 
-void CHECK_VALUES(RunState& rs) {
+void check_values_and_derive_again(RunState& rs) {
   trace(rs, "param 9");
   check_fmadjust(rs);
   check_water_fpet(rs);
