@@ -101,7 +101,8 @@ Decimal exact_decimal(float value) {
 // to the even last digit. The result has at most max(kept, 1) digits; a
 // round-up through all nines moves to the next exponent.
 Decimal round_digits(const Decimal& x, int kept) {
-  const std::size_t n = static_cast<std::size_t>(std::max(kept, 0));
+  if (kept < 0) return Decimal{};  // below half a unit of the kept place: zero
+  const std::size_t n = static_cast<std::size_t>(kept);
   if (x.digits.size() <= n) return x;
   const char first_dropped = x.digits[n];
   const bool more_after = x.digits.size() > n + 1;  // trailing zeros are stripped
@@ -141,8 +142,8 @@ std::string right_justify(const std::string& chars, int width) {
 // Places a number whose integer part may be empty in `columns` columns: the
 // "0" before the point of such a number is written only when there is room.
 // Nothing when even the number without that "0" does not fit.
-std::optional<std::string> fit_number(bool negative, const std::string& integer_part, const std::string& rest,
-                       int columns) {
+std::optional<std::string> fit_number(bool negative, const std::string& integer_part,
+                                      const std::string& rest, int columns) {
   std::string body = negative ? "-" : "";
   std::string with_zero = body;
   body += integer_part;
@@ -197,6 +198,7 @@ std::string integer_text(std::int64_t value) {
 }  // namespace
 
 std::string general_real(float value, int width, int digits) {
+  if (width <= 0) return {};
   if (!std::isfinite(value)) return non_finite(value, width);
   if (digits < 1) return stars(width);
   const Decimal exact = exact_decimal(value);
@@ -216,6 +218,7 @@ std::string general_real(float value, int width, int digits) {
 }
 
 std::string exponent_real(float value, int width, int digits) {
+  if (width <= 0) return {};
   if (!std::isfinite(value)) return non_finite(value, width);
   if (digits < 1) return stars(width);
   const Decimal exact = exact_decimal(value);
@@ -224,17 +227,21 @@ std::string exponent_real(float value, int width, int digits) {
 }
 
 std::string fixed_real(float value, int width, int digits) {
+  if (width <= 0) return {};
   if (!std::isfinite(value)) return non_finite(value, width);
   if (digits < 0) return stars(width);
   const Decimal exact = exact_decimal(value);
-  // Keep the digits down to 10^-digits; a value below half of that is zero.
-  const Decimal rounded = round_digits(exact, exact.exponent + digits);
+  // Keep the digits down to 10^-digits. A float has fewer than 200 exact
+  // digits, so a larger count rounds nothing and is capped to stay in range.
+  const int kept = exact.exponent + std::min(digits, 200);
+  const Decimal rounded = round_digits(exact, kept);
   // A value that rounds to zero is written without a sign, like zero itself.
   const bool negative = value < 0.0f && !rounded.digits.empty();
   return fixed_text(rounded, negative, digits, width).value_or(stars(width));
 }
 
 std::string integer_field(std::int64_t value, int width) {
+  if (width <= 0) return {};
   return right_justify(integer_text(value), width);
 }
 

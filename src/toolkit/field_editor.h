@@ -11,14 +11,27 @@
 
 namespace kv {
 
-// The general real field Gw.d of a 32-bit value: fixed-point or exponent form
-// chosen by magnitude, d significant digits rounded half-to-even on the exact
-// binary value, exactly w columns.
+// Every field below is exactly `width` columns wide; a width of 0 or less gives
+// an empty field. Real fields round on the exact binary value of the float,
+// an exact halfway case to the even last digit. A number that does not fit,
+// even without the optional "0" before the point, fills the field with "*".
+// NaN is "NaN"; infinity is "Infinity" / "-Infinity", or "Inf" / "-Inf" when
+// the field is narrower than 8 / 9 columns. Negative zero is written as zero.
+
+// The general real field Gw.d: zero as fixed-point with d - 1 digits after the
+// point; otherwise rounded to d significant digits 0.D1..Dd x 10^e (e after
+// rounding), fixed-point with d - e digits after the point in the first w - 4
+// columns and 4 blanks when 0 <= e <= d, else the exponent form 0.D1..DdE+XX.
+// The "0" before the point is written only when there is room for it.
+// Fewer than 1 digit gives asterisks.
 std::string general_real(float value, int width, int digits);
 
-// Ew.d: exponent form 0.DDDDE+XX in exactly w columns (asterisks when too narrow).
+// Ew.d: exponent form 0.DDDDE+XX (zero is 0.000E+00); fewer than 1 digit
+// gives asterisks.
 std::string exponent_real(float value, int width, int digits);
-// Fw.d: fixed-point form with d digits after the point in exactly w columns.
+// Fw.d: fixed-point form with d digits after the point. A negative value that
+// rounds to zero is written without a sign; with d = 0 the "0" of a value
+// below one is always written ("0.").
 std::string fixed_real(float value, int width, int digits);
 // Iw: integer right-justified in w columns (asterisks when too narrow).
 std::string integer_field(std::int64_t value, int width);
@@ -26,11 +39,17 @@ std::string integer_field(std::int64_t value, int width);
 // w characters when longer.
 std::string text_field(std::string_view value, int width);
 
-// The readable free-format form of a real on message lines, e.g. "1.5",
-// "-0.25", "1.0E+07", "NaN".
+// The readable free-format form of a real on message lines: the shortest
+// digits that read back as the same float, fixed-point for magnitudes from
+// 0.001 up to 10^7 with at least one digit each side of the point ("1.5",
+// "-0.25", "12.0", "123456.7"), otherwise one digit before the point and an
+// exponent of at least two digits ("1.0E+07", "1.0E-04"); "0.0" for zero of
+// either sign; "NaN", "Infinity", "-Infinity".
 std::string free_real(float value);
 
-// A line under construction: current column, furthest column written.
+// A line under construction: current column, furthest column written. str()
+// gives columns 1 to the furthest column written: blanks written by a field
+// belong to the line, columns a right tab only passes over do not.
 class LineBuilder {
  public:
   LineBuilder& text(std::string_view value, int width);  // Aw
@@ -58,7 +77,9 @@ class LineBuilder {
 // A free-format line: one leading blank before the first item; a text follows
 // the previous text directly and an integer item (right-justified in 12
 // columns) directly; a text after an integer has one blank before it; no
-// items gives an empty line. Reals use free_real, preceded by one blank.
+// items gives an empty line. Reals use free_real, preceded by one blank (the
+// line's leading blank when first); a text after a real has one blank before
+// it, as after an integer. Long lines are not broken.
 class FreeLine {
  public:
   FreeLine& text(std::string_view value);

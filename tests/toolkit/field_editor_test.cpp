@@ -169,6 +169,8 @@ TEST(ExponentAndFixedReal, FollowTheFixedEdits) {
       {fixed_real, 0.995f, 6, 2, "··1.00"},  // slightly above 0.995: carries
       {fixed_real, 0.006f, 6, 2, "··0.01"},
       {fixed_real, 0.004f, 6, 2, "··0.00"},
+      {fixed_real, 0.0007f, 6, 2, "··0.00"},  // far below the last place
+      {fixed_real, 1.0E-30f, 6, 2, "··0.00"},
       {fixed_real, -0.001f, 6, 2, "··0.00"},  // rounds to zero: no sign
       {fixed_real, 0.3f, 2, 0, "0."},
       {fixed_real, 0.7f, 2, 0, "1."},
@@ -198,6 +200,11 @@ TEST(IntegerAndTextField, JustifyCutAndOverflow) {
   EXPECT_EQ(text_field("abcdefg", 6), "abcdef");
   EXPECT_EQ(text_field("ab", 4), blanks("··ab"));
   EXPECT_EQ(text_field("ab", 0), "");
+  // A field without columns writes nothing.
+  EXPECT_EQ(integer_field(5, 0), "");
+  EXPECT_EQ(general_real(1.0f, 0, 6), "");
+  EXPECT_EQ(fixed_real(1.0f, -3, 1), "");
+  EXPECT_EQ(exponent_real(1.0f, std::numeric_limits<int>::min(), 6), "");
 }
 
 TEST(FreeReal, ShortestDigitsThatReadBack) {
