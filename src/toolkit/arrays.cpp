@@ -14,6 +14,8 @@ namespace detail {
 namespace {
 // From this size on, storage is mapped rather than taken from the heap.
 constexpr std::size_t kMapThreshold = std::size_t{16} * 1024;
+// From this size on, mapped storage is advised to use huge pages.
+constexpr std::size_t kHugePageAdvice = std::size_t{2} * 1024 * 1024;
 }  // namespace
 
 void* zeroed_storage(std::size_t bytes, bool& mapped) {
@@ -21,6 +23,10 @@ void* zeroed_storage(std::size_t bytes, bool& mapped) {
   if (bytes < kMapThreshold) return std::calloc(bytes, 1);
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
+  // Blocks of several megabytes (grids of a large basin) are written whole as
+  // a rule: huge pages spare most of the page faults of the first writes. The
+  // advice changes no content; pages never written still cost nothing.
+  if (bytes >= kHugePageAdvice) madvise(p, bytes, MADV_HUGEPAGE);
   mapped = true;
   return p;
 }
