@@ -141,7 +141,7 @@ TEST(ParameterDerivations, WetlandPairIsLeftAloneUnlessSwitchedOnAndNamedAlike) 
 TEST(ParameterDerivations, TooFewClassesForTheClassRolesStop) {
   Derivation one(1);
   EXPECT_EQ(one.stop_of([&] { derive_interception_and_potentials(one.st); }).rfind(
-                "Program aborted in read_par_parser: too few land-cover classes", 0),
+                "Program aborted in read_par_parser: too few land cover classes in basin/test_shd.r2c for basin/test.par", 0),
             0u);
   EXPECT_NE(one.console.output.find("basin/test_shd.r2c"), std::string::npos);
   EXPECT_NE(one.console.output.find("basin/test.par"), std::string::npos);
