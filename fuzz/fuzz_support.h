@@ -24,12 +24,12 @@ inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {
 // The line that separates the files of one input.
 inline constexpr std::string_view kSeparator = "%%%%";
 
-// Splits the input into `count` files at lines that read exactly "%%%%" (a CR
-// before the line end counts as part of the line end). Files beyond the last
-// separator are empty; text after the last expected separator goes to the
-// last file.
+// Splits the input into at most `count` files at lines that read exactly
+// "%%%%" (a CR before the line end counts as part of the line end): one file
+// more than there are separators, and a separator after the last expected one
+// stays in the last file.
 inline std::vector<std::string> split_files(std::string_view text, std::size_t count) {
-  std::vector<std::string> files(count);
+  std::vector<std::string> files(1);
   std::size_t file = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -40,6 +40,7 @@ inline std::vector<std::string> split_files(std::string_view text, std::size_t c
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line == kSeparator && file + 1 < count) {
       ++file;
+      files.emplace_back();
     } else {
       files[file].append(text.substr(pos, next - pos));
     }
