@@ -4,19 +4,21 @@
 // Items are separated by blanks (or tabs) or by one comma with optional blanks
 // around it; the end of a record separates like a blank. Two commas with only
 // blanks between give a null value that leaves its item unchanged (so does a
-// comma at the start of a record). A slash ends the read with success and
+// comma at the start of the read). A slash ends the read with success and
 // leaves the remaining items unchanged. `r*v` repeats a value r times, `r*`
 // gives r nulls. Texts quoted with ' or " (a doubled quote inside stands for
 // one) may hold blanks, commas and slashes; an unquoted text ends at a blank,
 // comma or slash and is cut or padded to its field. Integers are an optional
 // sign and digits within 32 bits; reals an optional sign, digits with or
 // without a point, an optional exponent with E or D, or NaN, Inf, Infinity in
-// any case, converted straight to the nearest 32-bit value.
+// any case, converted straight to the nearest 32-bit value. A real beyond the
+// 32-bit range is malformed; one too small for it reads as a signed zero.
 //
 // One ListReader is one read statement: construct it on the record, then read
-// the items in order. The status is 0 on success, negative when the values ran
-// out, positive on a malformed value; the items before the failing one keep
-// their new values, the failing one and all after it are left unchanged.
+// the items in order. The record (and the text a unit read's `next` fills)
+// must outlive the reader. The status is 0 on success, -1 when the values ran
+// out, 1 on a malformed value; the items before the failing one keep their new
+// values, the failing one and all after it are left unchanged.
 // A read without a status turns a failure into a run-time error: see
 // `require`.
 #pragma once
@@ -33,6 +35,9 @@ class ListReader {
  public:
   // Supplies the next record of a unit read; false at the end of the file.
   using NextRecord = std::function<bool(std::string& record)>;
+
+  static constexpr int kEndOfInput = -1;
+  static constexpr int kBadValue = 1;
 
   // An internal read of one record: running out of values gives status -1.
   explicit ListReader(std::string_view record);
@@ -61,10 +66,18 @@ class ListReader {
   const std::string& failure() const { return failure_; }
 
  private:
-  // Implementation state; see list_reader.cpp.
-  enum class Next { Value, Null, Done, Failed };
-  Next next_token(std::string_view& token, bool& quoted);
+  // What the next item receives.
+  enum class Next { Value, Null, Done };
+  Next next_token();
   bool advance_record();
+  Next scan_quoted(char quote);
+  void fail(const char* what, std::string_view text);
+  void ran_out();
+  std::string shown_quoted() const;
+
+  void read_one(std::int32_t& value);
+  void read_one(float& value);
+  void read_one(std::string& field);
 
   std::string_view record_;
   std::size_t pos_ = 0;
@@ -77,8 +90,8 @@ class ListReader {
   int item_ = 0;
   int repeat_left_ = 0;      // values still to hand out of an r*v or r*
   bool repeat_null_ = false;
-  std::string_view repeat_token_;
-  bool repeat_quoted_ = false;
+  std::string_view token_;   // the current value (or the repeated one)
+  char quote_ = 0;           // the quote of the current value, 0 if unquoted
   bool after_value_ = false; // a value has been read since the last comma
   int extra_records_ = 0;
   std::string failure_;

@@ -1,0 +1,92 @@
+#include "toolkit/attribute_loader.h"
+
+#include <span>
+#include <string>
+
+#include "toolkit/field_editor.h"
+#include "toolkit/fixed_text.h"
+#include "toolkit/list_reader.h"
+#include "toolkit/run_stop.h"
+
+namespace kv {
+
+namespace {
+
+// An integer as a message shows it: its digits without padding.
+std::string count_text(std::int64_t value) {
+  std::string text = integer_field(value, 20);
+  left_adjust(text);
+  return std::string(trimmed(text));
+}
+
+}  // namespace
+
+void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName) {
+  const std::string file(trimmed(fileName));
+  if (xCount < 1 || yCount < 1) {
+    stop_run("Error in " + file + ": the grid needs :xcount and :ycount of at least 1, found xcount " +
+             count_text(xCount) + " and ycount " + count_text(yCount));
+  }
+  const std::int64_t cells = std::int64_t{xCount} * std::int64_t{yCount};
+  if (cells > kMaxGridCells) {
+    stop_run("Error in " + file + ": the grid of " + count_text(xCount) + " x " +
+             count_text(yCount) + " = " + count_text(cells) + " cells is larger than the " +
+             count_text(kMaxGridCells) + " cells the program can hold");
+  }
+}
+
+void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
+                       Units& units) {
+  const std::int32_t attributes = header.attCount;
+  if (attributes > 0) check_grid_extents(nx, ny, units.file_name(unit));
+
+  // Look ahead at the first line after the header: a "#" in column 1 means
+  // that every block begins with one comment line. The line is read again.
+  std::string line;
+  units.read_line_or_fail(unit, line);
+  const bool commented = !line.empty() && line.front() == '#';
+  if (!units.backspace(unit)) runtime_error(units.where(unit) + ": cannot step back one line");
+
+  const ListReader::NextRecord next = [&units, unit](std::string& record) {
+    return units.read_line(unit, record) == 0;
+  };
+  const std::int64_t cells = std::int64_t{nx} * std::int64_t{ny};
+  const auto rowLength = static_cast<std::size_t>(nx);
+
+  for (std::int32_t i = 1; i <= attributes; ++i) {
+    AttributeParam& attribute = header.ATTLIST(i);
+    if (attribute.VAL.allocated()) {
+      runtime_error(units.where(unit) + ": the values of attribute " + count_text(i) +
+                    " are already loaded");
+    }
+    // One zero-filled grid per attribute, reserved once: values that are not
+    // read stay 0.
+    if (!attribute.VAL.allocate(cells)) {
+      stop_run("Error in " + std::string(trimmed(units.file_name(unit))) +
+               ": no storage for the " + count_text(cells) + " values of attribute " +
+               count_text(i));
+    }
+
+    if (commented) {
+      // One free-format text item: consumes the comment line (and any blank
+      // lines before it).
+      units.read_line_or_fail(unit, line);
+      std::string comment(12, ' ');
+      ListReader read(line, next);
+      read(comment);
+      if (!read.ok()) require(read, units.where(unit));
+    }
+
+    // Each row is one read of nx values that may run over several lines. Its
+    // status is not acted on: a bad value, a slash or the end of the file
+    // leaves the rest of the row at 0, and the next row starts on a new line.
+    float* values = attribute.VAL.data();
+    for (std::int32_t j = 0; j < ny; ++j) {
+      if (units.read_line(unit, line) != 0) continue;
+      ListReader read(line, next);
+      read.values(std::span<float>(values + static_cast<std::size_t>(j) * rowLength, rowLength));
+    }
+  }
+}
+
+}  // namespace kv

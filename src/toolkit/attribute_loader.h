@@ -1,0 +1,38 @@
+// Loading the attribute blocks of an r2c text file into the value grids of its
+// header's attribute list.
+//
+// After the header the file holds one block per attribute, in the order of
+// the ":attributename" lines. A block is an optional comment line, then ny
+// rows of nx free-format values; each row begins on a new line and may run
+// over several lines, and whatever follows its nx-th value on its last line is
+// ignored. Whether the blocks carry a comment line is decided once, from the
+// first line after the header: "#" in column 1 means every block has exactly
+// one.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "toolkit/ensim_records.h"
+#include "toolkit/text_units.h"
+
+namespace kv {
+
+// The largest grid (xCount x yCount cells) the program takes on.
+inline constexpr std::int64_t kMaxGridCells = std::int64_t{1} << 31;
+
+// Stops the run, naming `fileName`, unless both counts are at least 1 and
+// their product (in 64 bits) is at most kMaxGridCells.
+void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName);
+
+// Reads the blocks of the header's `attCount` attributes from `unit`, which
+// stands right after the header, into VAL of entries 1 to attCount; each VAL
+// gets nx*ny elements, row j filling elements (j-1)*nx+1 to j*nx. A bad value,
+// a slash or the end of the file ends a row's read early; its remaining
+// elements stay 0. No line after the header, or a comment line that cannot be
+// read, is a run-time error; bad extents or storage that cannot be had stop
+// the run.
+void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
+                       Units& units);
+
+}  // namespace kv

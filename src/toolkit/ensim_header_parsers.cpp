@@ -1,0 +1,234 @@
+#include "toolkit/ensim_header_parsers.h"
+
+#include <algorithm>
+#include <array>
+#include <variant>
+
+#include "toolkit/ef_parse_utilities.h"
+#include "toolkit/fixed_text.h"
+#include "toolkit/list_reader.h"
+
+namespace kv {
+
+namespace {
+
+// Lengths of the scratch word and rest into which a value is split.
+constexpr std::size_t kWordLength = 128;
+constexpr std::size_t kRestLength = 32768;
+
+// The first keyLen characters of KEYWORD equal `literal`, trailing blanks not
+// counting.
+bool keyword_is(std::string_view KEYWORD, std::int32_t keyLen, std::string_view literal) {
+  const auto n = static_cast<std::size_t>(std::clamp<std::int64_t>(keyLen, 0, static_cast<std::int64_t>(KEYWORD.size())));
+  return same_text(KEYWORD.substr(0, n), literal);
+}
+
+// Reads `word` as one free-format item into `field`; a malformed or missing
+// value is a run-time error naming the header line.
+template <typename T>
+void read_word(std::string_view word, T& field, const HeaderLineContext& context) {
+  ListReader read(word);
+  read(field);
+  if (!read.ok()) require(read, std::string(context.where));
+}
+
+// A simple keyword: its value is the first word of the rest of the line.
+// Returns -1 when the rest is blank (the field keeps its value), else 1.
+template <typename T>
+int store_first_word(T& field, std::string_view subString, const HeaderLineContext& context) {
+  std::string word(kWordLength, ' ');
+  std::string rest(1, ' ');  // the rest after the value is not used
+  if (SPLITLINE(subString, word, rest) == 0) return -1;
+  read_word(word, field, context);
+  return 1;
+}
+
+// One row of a parser's keyword table: the keyword and the field of the
+// record part R that receives its value.
+template <typename R>
+struct SimpleKeyword {
+  std::string_view keyword;
+  std::variant<std::int32_t R::*, float R::*, std::string R::*> field;
+};
+
+// Looks KEYWORD up in `table` (first match wins) and stores the value.
+// Returns 0 when the table does not hold the keyword, else 1 or -1.
+template <typename R, std::size_t N>
+int parse_simple(R& record, const std::array<SimpleKeyword<R>, N>& table, std::string_view KEYWORD,
+                 std::int32_t keyLen, std::string_view subString, const HeaderLineContext& context) {
+  for (const SimpleKeyword<R>& entry : table) {
+    if (!keyword_is(KEYWORD, keyLen, entry.keyword)) continue;
+    return std::visit(
+        [&](auto member) { return store_first_word(record.*member, subString, context); },
+        entry.field);
+  }
+  return 0;
+}
+
+const std::array<SimpleKeyword<ShedParam>, 9> kShedKeywords{{
+    {":sourcefilename", &ShedParam::sourceFileName},
+    {":nominalgridsize_al", &ShedParam::nominalGridSizeAl},
+    {":contourinterval", &ShedParam::contourInterval},
+    {":classcount", &ShedParam::classCount},
+    {":elevconversion", &ShedParam::elevConversion},
+    {":numriverclasses", &ShedParam::numRiverClasses},
+    {":totalnumofgrids", &ShedParam::totalNumOfGrids},
+    {":numgridsinbasin", &ShedParam::numGridsInBasin},
+    {":debuggridno", &ShedParam::debugGridNo},
+}};
+
+const std::array<SimpleKeyword<R2CParam>, 10> kR2CKeywords{{
+    {":xcount", &R2CParam::xCount},
+    {":ycount", &R2CParam::yCount},
+    {":xdelta", &R2CParam::xDelta},
+    {":ydelta", &R2CParam::yDelta},
+    {":xorigin", &R2CParam::xOrigin},
+    {":yorigin", &R2CParam::yOrigin},
+    {":angle", &R2CParam::angle},
+    {":unitconversion", &R2CParam::unitConversion},
+    {":surveydate", &R2CParam::surveyDate},
+    {":surveytime", &R2CParam::surveyTime},
+}};
+
+const std::array<SimpleKeyword<EnSimParam>, 6> kEnSimKeywords{{
+    {":application", &EnSimParam::application},
+    {":writtenby", &EnSimParam::writtenBy},
+    {":creationdate", &EnSimParam::creationDate},
+    {":datatype", &EnSimParam::dataType},
+    {":version", &EnSimParam::version},
+    {":name", &EnSimParam::name},
+}};
+
+const std::array<SimpleKeyword<CoordSysParam>, 3> kCoordSysKeywords{{
+    {":projection", &CoordSysParam::projection},
+    {":ellipsoid", &CoordSysParam::ellipsoid},
+    {":zone", &CoordSysParam::zone},
+}};
+
+const std::array<SimpleKeyword<RainParam>, 2> kRainKeywords{{
+    {":name", &RainParam::name},
+    {":attributeunits", &RainParam::attributeUnits},
+}};
+
+const std::array<SimpleKeyword<SweParam>, 1> kSweKeywords{{
+    {":initheatdeficit", &SweParam::initHeatDeficit},
+}};
+
+// ":filetype" followed by the type word and "ascii" or "binary". The type word
+// is stored before it is tested, so a refused type stays in `fileType`.
+int parse_file_type(EnSimParam& header, std::string& subString, const HeaderLineContext& context,
+                    const ExpectedFileType& expected) {
+  std::string word(kWordLength, ' ');
+  std::string rest(kRestLength, ' ');
+  if (SPLITLINE(subString, word, rest) == 0) return -1;
+  assign(header.fileType, word);
+  if (!same_text(word, expected.typeWord)) {
+    context.console.line("ERROR in file: ");
+    std::string found = "Expected: ";
+    found.append(expected.label).append(" Found: ").append(word);
+    context.console.line(found);
+    return -1;
+  }
+  assign(subString, rest);
+  if (SPLITLINE(subString, word, rest) == 0) return -1;
+  TOLOWERCASE(word);
+  if (same_text(word, "ascii")) {
+    header.dataFormat = 0;
+    return 1;
+  }
+  if (same_text(word, "binary")) {
+    header.dataFormat = 1;
+    return 1;
+  }
+  context.console.line(" Stopped: invalid file format");
+  return -1;
+}
+
+// ":attributename" followed by the attribute's number and its name: appends
+// an entry to the attribute list.
+int parse_attribute_name(EnSimParam& header, std::string& subString,
+                         const HeaderLineContext& context) {
+  std::string word(kWordLength, ' ');
+  std::string rest(kRestLength, ' ');
+  if (SPLITLINE(subString, word, rest) == 0) return -1;
+  if (!ISNUMBER(word)) {
+    std::string message = "Read '";
+    message.append(trimmed(word)).append("' but expected a number");
+    context.console.line(message);
+    return -1;
+  }
+  // The list is full: refuse the line rather than write past its end.
+  if (header.attCount >= AttributeList::kCapacity) {
+    context.console.line(
+        "ERROR: too many :attributename lines: a header holds at most 1000 attributes");
+    return -1;
+  }
+  header.attCount += 1;
+  AttributeParam& entry = header.ATTLIST(header.attCount);
+  read_word(word, entry.number, context);
+  assign(subString, rest);
+  if (SPLITLINE(subString, word, rest) == 0) return -1;
+  read_word(word, entry.name, context);
+  return 1;
+}
+
+}  // namespace
+
+int PARSESHEDPARAM(ShedParam& header, std::string_view KEYWORD, std::int32_t keyLen,
+                   std::string& subString, const HeaderLineContext& context) {
+  const int result = parse_simple(header, kShedKeywords, KEYWORD, keyLen, subString, context);
+  if (result != 0) return result;
+  return PARSER2CPARAM(header.r2c, KEYWORD, keyLen, subString, context);
+}
+
+int PARSER2CPARAM(R2CParam& header, std::string_view KEYWORD, std::int32_t keyLen,
+                  std::string& subString, const HeaderLineContext& context) {
+  int result = parse_simple(header, kR2CKeywords, KEYWORD, keyLen, subString, context);
+  if (result != 0) return result;
+  result = PARSEENSIMPARAM(header.ensim, KEYWORD, keyLen, subString, context);
+  if (result != 0) return result;
+  return PARSECOORDSYSPARAM(header.coordSys, KEYWORD, keyLen, subString, context);
+}
+
+int PARSEENSIMPARAM(EnSimParam& header, std::string_view KEYWORD, std::int32_t keyLen,
+                    std::string& subString, const HeaderLineContext& context,
+                    const ExpectedFileType& expected) {
+  if (keyword_is(KEYWORD, keyLen, ":filetype"))
+    return parse_file_type(header, subString, context, expected);
+  const int result = parse_simple(header, kEnSimKeywords, KEYWORD, keyLen, subString, context);
+  if (result != 0) return result;
+  if (keyword_is(KEYWORD, keyLen, ":attributename"))
+    return parse_attribute_name(header, subString, context);
+  return 0;
+}
+
+int PARSECOORDSYSPARAM(CoordSysParam& coordSys, std::string_view KEYWORD, std::int32_t keyLen,
+                       std::string& subString, const HeaderLineContext& context) {
+  return parse_simple(coordSys, kCoordSysKeywords, KEYWORD, keyLen, subString, context);
+}
+
+int PARSERAINPARAM(RainParam& header, std::string_view KEYWORD, std::int32_t keyLen,
+                   std::string& subString, const HeaderLineContext& context) {
+  const int result = parse_simple(header, kRainKeywords, KEYWORD, keyLen, subString, context);
+  if (result != 0) return result;
+  return PARSER2CPARAM(header.r2c, KEYWORD, keyLen, subString, context);
+}
+
+int PARSETEMPPARAM(TempParam& header, std::string_view KEYWORD, std::int32_t keyLen,
+                   std::string& subString, const HeaderLineContext& context) {
+  return PARSER2CPARAM(header.r2c, KEYWORD, keyLen, subString, context);
+}
+
+int PARSEGSMPARAM(GsmParam& header, std::string_view KEYWORD, std::int32_t keyLen,
+                  std::string& subString, const HeaderLineContext& context) {
+  return PARSER2CPARAM(header.r2c, KEYWORD, keyLen, subString, context);
+}
+
+int PARSESWEPARAM(SweParam& header, std::string_view KEYWORD, std::int32_t keyLen,
+                  std::string& subString, const HeaderLineContext& context) {
+  const int result = parse_simple(header, kSweKeywords, KEYWORD, keyLen, subString, context);
+  if (result != 0) return result;
+  return PARSER2CPARAM(header.r2c, KEYWORD, keyLen, subString, context);
+}
+
+}  // namespace kv
