@@ -314,7 +314,8 @@ void ListReader::read_one(std::int32_t& value) {
   }
 }
 
-void ListReader::read_one(float& value) {
+template <typename Real>
+void ListReader::read_real(Real& value) {
   ++item_;
   if (done_ || next_token() != Next::Value) return;
   if (quote_ != 0) {
@@ -326,11 +327,11 @@ void ListReader::read_one(float& value) {
   if (!real_shape(t, shape)) {
     // NaN, Inf and Infinity in any case, with an optional sign.
     const std::string_view word = t.substr(shape.mantissa_begin);
-    float special = 0.0f;
+    Real special = 0;
     if (equals_folded(word, "nan")) {
-      special = std::numeric_limits<float>::quiet_NaN();
+      special = std::numeric_limits<Real>::quiet_NaN();
     } else if (equals_folded(word, "inf") || equals_folded(word, "infinity")) {
-      special = std::numeric_limits<float>::infinity();
+      special = std::numeric_limits<Real>::infinity();
     } else {
       fail("bad real number", t);
       return;
@@ -338,8 +339,8 @@ void ListReader::read_one(float& value) {
     value = shape.negative ? -special : special;
     return;
   }
-  // Convert straight to the nearest float. from_chars takes neither a plus
-  // sign nor a D exponent, so such a value goes through a copy.
+  // Convert straight to the nearest value of the item's type. from_chars takes
+  // neither a plus sign nor a D exponent, so such a value goes through a copy.
   const char* b = t.data() + (shape.has_plus ? 1 : 0);
   const char* e = t.data() + t.size();
   char buffer[128];
@@ -355,20 +356,24 @@ void ListReader::read_one(float& value) {
     b = buffer;
     e = buffer + n;
   }
-  float v = 0.0f;
+  Real v = 0;
   const auto [ptr, ec] = std::from_chars(b, e, v, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     if (magnitude_at_least_one(t, shape)) {
       fail("real number out of range", t);
       return;
     }
-    v = shape.negative ? -0.0f : 0.0f;  // too small for a float: signed zero
+    v = shape.negative ? -Real(0) : Real(0);  // too small for the type: signed zero
   } else if (ec != std::errc() || ptr != e) {
     fail("bad real number", t);
     return;
   }
   value = v;
 }
+
+void ListReader::read_one(float& value) { read_real(value); }
+
+void ListReader::read_one(double& value) { read_real(value); }
 
 void ListReader::read_one(std::string& field) {
   ++item_;
@@ -382,6 +387,11 @@ ListReader& ListReader::operator()(std::int32_t& value) {
 }
 
 ListReader& ListReader::operator()(float& value) {
+  read_one(value);
+  return *this;
+}
+
+ListReader& ListReader::operator()(double& value) {
   read_one(value);
   return *this;
 }

@@ -11,8 +11,9 @@
 // comma or slash and is cut or padded to its field. Integers are an optional
 // sign and digits within 32 bits; reals an optional sign, digits with or
 // without a point, an optional exponent with E or D, or NaN, Inf, Infinity in
-// any case, converted straight to the nearest 32-bit value. A real beyond the
-// 32-bit range is malformed; one too small for it reads as a signed zero.
+// any case, converted straight to the nearest 32-bit value (64-bit for a
+// double item). A real beyond its type's range is malformed; one too small
+// for it reads as a signed zero.
 //
 // One ListReader is one read statement: construct it on the record, then read
 // the items in order. The record (and the text a unit read's `next` fills)
@@ -47,6 +48,8 @@ class ListReader {
 
   ListReader& operator()(std::int32_t& value);
   ListReader& operator()(float& value);
+  // A 64-bit real, converted straight to the nearest double.
+  ListReader& operator()(double& value);
   // A fixed-length text field (its size is kept: the text is cut or padded).
   ListReader& operator()(std::string& field);
 
@@ -77,6 +80,9 @@ class ListReader {
 
   void read_one(std::int32_t& value);
   void read_one(float& value);
+  void read_one(double& value);
+  template <typename Real>
+  void read_real(Real& value);
   void read_one(std::string& field);
 
   std::string_view record_;
