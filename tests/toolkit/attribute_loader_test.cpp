@@ -117,7 +117,7 @@ TEST(AttributeLoader, MissingBodyOrCommentLineIsARunTimeError) {
       {"", 0, "basin_shd.r2c:1: end of file"},
       {"", 2, "basin_shd.r2c:1: end of file"},
       {"#a\n1 2\n", 2, "basin_shd.r2c:3: end of file"},
-      {"#a\n1 2\n\n\n", 2, "basin_shd.r2c:5: end of file"},
+      {"#a\n1 2\n\n\n", 2, "basin_shd.r2c:4: end of file at item 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);

@@ -112,7 +112,7 @@ TEST(HeaderKeywordParsers, SimpleKeywordsStoreTheirFirstWordOrReportAMissingValu
       {":datatype 2D Rect Cell", 1, "dataType", text("2D", 32)},
       {":version 2.1.23", 1, "version", text("2.1.23", 16)},
       {":name Grand River", 1, "name", text("Grand", 64)},
-      {":name 'Grand River'", 1, "name", text("Grand River", 64)},
+      {":name 'Grand,River/2' x", 1, "name", text("Grand,River/2", 64)},
       {":name \"Grand River\"", 1, "name", text("Grand", 64)},
       {":projection LatLong", 1, "projection", text("LatLong", 12)},  // case kept
       {":ellipsoid GRS80", 1, "ellipsoid", text("GRS80", 12)},
@@ -153,6 +153,10 @@ TEST(HeaderKeywordParsers, OnlyTheFirstKeyLenCharactersOfTheKeywordCount) {
   EXPECT_EQ(header.r2c.xCount, 12);
   EXPECT_EQ(PARSESHEDPARAM(header, fixed(":ycount", 128), 6, subString, context), 0);
   EXPECT_EQ(header.r2c.yCount, 0);
+  // A length outside the keyword is held to its bounds.
+  EXPECT_EQ(PARSESHEDPARAM(header, fixed(":zone", 128), 500, subString, context), 1);
+  EXPECT_EQ(header.r2c.coordSys.zone, 12);
+  EXPECT_EQ(PARSESHEDPARAM(header, fixed(":zone", 128), -1, subString, context), 0);
 }
 
 TEST(HeaderKeywordParsers, LaterLineWinsAndTheChainReachesEveryPart) {
@@ -233,7 +237,7 @@ TEST(HeaderKeywordParsers, AttributeNameLineAppendsNumberAndName) {
   const std::string unset(64, '\0');
   const AttributeCase cases[] = {
       {":attributename 1 Rank Grid", 1, 1, 1, fixed("Rank", 64), ""},
-      {":AttributeName 12 'Land cover'", 1, 1, 12, fixed("Land cover", 64), ""},
+      {":AttributeName 12 'Land,cover' x", 1, 1, 12, fixed("Land,cover", 64), ""},
       {":attributename +4 elev", 1, 1, 4, fixed("elev", 64), ""},
       {":attributename 3", -1, 1, 3, unset, ""},  // counted without a name
       {":attributename rank", -1, 0, 0, unset, "Read 'rank' but expected a number\n"},
@@ -273,18 +277,32 @@ TEST(HeaderKeywordParsers, AttributeLinesFillEntriesInOrderAndRefuseTheThousandF
 }
 
 TEST(HeaderKeywordParsers, MalformedOrEmptyValueIsARunTimeErrorNamingTheLine) {
-  for (const char* line : {":xcount 10.5", ":zone abc", ":xdelta 1.0.0", ":attributename 1.5 x",
-                           ":attributename - x", ":name \"\" x", ":classcount ''"}) {
-    SCOPED_TRACE(line);
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {":xcount 10.5", "basin_shd.r2c:7: bad integer \"10.5\" for item 1"},
+      {":zone abc", "basin_shd.r2c:7: bad integer \"abc\" for item 1"},
+      {":xdelta 1.0.0", "basin_shd.r2c:7: bad real number \"1.0.0\" for item 1"},
+      {":classcount ''", "basin_shd.r2c:7: bad integer \"''\" for item 1"},
+      // Words that pass the number test but are no integer.
+      {":attributename 1.5 x", "basin_shd.r2c:7: bad integer \"1.5\" for item 1"},
+      {":attributename - x", "basin_shd.r2c:7: bad integer \"-\" for item 1"},
+      // An empty pair of double quotes holds no value.
+      {":name \"\" x", "basin_shd.r2c:7: end of record at item 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     ShedParam header;
     INITSHEDPARAM(header);
     MemoryConsole console;
     try {
-      parse_shed_line(header, line, console);
+      parse_shed_line(header, c.line, console);
       FAIL() << "no run-time error";
     } catch (const RunStop& stop) {
       EXPECT_EQ(stop.exit_status(), 2);
-      EXPECT_EQ(std::string(stop.what()).rfind("basin_shd.r2c:7: ", 0), 0u) << stop.what();
+      EXPECT_STREQ(stop.what(), c.message);
     }
   }
 }
