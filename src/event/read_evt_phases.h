@@ -1,0 +1,24 @@
+// The phases of the event file reader after its line loop, each in its own
+// file: the event settings taken from the record, then the normalisation and
+// checks of the switches and the scale-factor rules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rundata/run_state.h"
+
+namespace kv {
+
+// Turns the event record into the values handed back, the run-wide settings
+// and the file-name slots with their types; closes the event file (unit 99).
+void COPY_EVENT_SETTINGS(RunState& rs, float& rainConv, float& precipScale, std::array<float, 16>& SMC5,
+                         std::int32_t& rainHours, std::int32_t& flowHours);
+
+// Keeps the first event's switches, forces the report interval for nbsflg,
+// folds case and blanks of the switch copies, stops on forbidden switch
+// combinations, sets the ice switches and the precipitation, snow and
+// temperature scales, and ends the first call.
+void NORMALISE_EVENT_SWITCHES(RunState& rs, float& precipScale);
+
+}  // namespace kv

@@ -1,0 +1,385 @@
+#include "event/read_evt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "event_fixture.h"
+
+namespace kv {
+namespace {
+
+std::string nul_slot() { return std::string(60, '\0') + std::string(196, ' '); }
+
+TEST(ReadEvt, ReadsKeywordLinesIntoRecordSlotsAndResults) {
+  EventRun run;
+  run.read(
+      "# event file written for a test\n"
+      "\n"
+      ":FileType  .evt  ASCII  EnSimHydrologic\n"
+      ":fileversionno\n"
+      "  \t:YEAR\t2021\n"
+      ":month 3   comment after the value\n"
+      ":day 7\n"
+      ":hour 6\n"
+      "#:day 9\n"
+      "text :day 9\n"
+      ":deltat_report 2\n"
+      ":rainconvfactor 25.4\n"
+      ":intsoilmoisture 0.3\n"
+      ":hoursraindata 23.9\n"
+      ":hoursflowdata -1.5\n"
+      ":eventprecipscalefactor 0.8\n"
+      ":disaggregate 2\n"
+      ":spinupevents 2\n"
+      ":basinfilename basin/bsnm_shd.r2c\n"
+      ":parfilename basin\\bsnm_par.csv\n"
+      ":pointprecip radcl\\rain.tb0\n"
+      ":griddedmodelfile model.r2c\n"
+      ":kenueflg n\n"
+      ":griddeddailyprecip daily.nc\n"
+      ":snwflg y");  // a keyword line as the last record, without a line end
+  const RunState& rs = run.rs;
+  EXPECT_EQ(rs.event.year, 2021);
+  EXPECT_EQ(rs.year, 2021);
+  EXPECT_EQ(rs.month, 3);
+  EXPECT_EQ(rs.day, 7);
+  EXPECT_EQ(rs.hour, 6);
+  EXPECT_EQ(rs.startDateText, "2021/ 3/ 7");
+  EXPECT_EQ(rs.startDayOfYear, 66);
+  EXPECT_EQ(rs.leapYearMark, '0');
+  EXPECT_EQ(rs.deltat_report, 2);
+  EXPECT_EQ(rs.disaggregate, 2.0f);
+  EXPECT_EQ(rs.spinupevents, 2);
+  EXPECT_EQ(rs.snwflg, 'y');
+  EXPECT_EQ(rs.event.kenueflg, 'n');
+  EXPECT_EQ(rs.ensimflg, 'n');
+
+  EXPECT_EQ(run.rainConv, 25.4f);
+  EXPECT_EQ(run.precipScale, 0.8f);
+  for (float v : run.SMC5) EXPECT_EQ(v, 0.3f);
+  EXPECT_EQ(run.rainHours, 23);
+  EXPECT_EQ(run.flowHours, -1);
+  EXPECT_EQ(run.dateText, std::string(14, ' '));
+
+  EXPECT_EQ(rs.FLN(1), fixed("bsnm_shd.r2c", 256));
+  EXPECT_EQ(rs.FLTYPE(1), "r2c");
+  EXPECT_EQ(rs.FLN(2), fixed("basin\\bsnm_par.csv", 256));
+  EXPECT_EQ(rs.FLTYPE(2), "csv");
+  EXPECT_EQ(rs.FLN(5), fixed("radcl\\rain.tb0", 256));
+  EXPECT_EQ(rs.FLTYPE(5), "tb0");
+  EXPECT_EQ(rs.FLN(12), fixed("model.r2c", 256));
+  EXPECT_EQ(rs.FLN(68), fixed("daily.nc", 256));
+  EXPECT_EQ(rs.FLTYPE(68), "nc ");
+  EXPECT_EQ(rs.FLN(3), fixed("dummy", 256));
+  EXPECT_EQ(rs.FLTYPE(3), "   ");
+  EXPECT_EQ(rs.FLN(62), nul_slot());
+  EXPECT_EQ(rs.FLN(61), std::string(256, ' '));
+  EXPECT_EQ(rs.FLN(99), fixed("event\\event.evt", 256));
+  EXPECT_EQ(rs.firstEventShedFile, rs.FLN(1));
+  EXPECT_EQ(rs.firstEventParFile, rs.FLN(2));
+  EXPECT_EQ(rs.firstEventMonth, 3);
+  EXPECT_EQ(rs.firstEventMark, 'y');
+
+  EXPECT_EQ(run.file("Ostrich_input_info.txt"), " Input files from event.evt\n");
+  EXPECT_FALSE(rs.units.is_open(99));
+  EXPECT_FALSE(rs.firstCall);
+  EXPECT_EQ(run.file("fort.98"), "");
+}
+
+TEST(ReadEvt, EmptyFileKeepsThePresets) {
+  EventRun run;
+  run.read("");
+  const RunState& rs = run.rs;
+  EXPECT_EQ(rs.event.deltat_report, 1);
+  EXPECT_EQ(rs.event.INFLN(60), fixed("dummy", 60));
+  EXPECT_EQ(rs.event.INFLN(61), std::string(60, '\0'));
+  EXPECT_EQ(rs.FLN(1), fixed("dummy", 256));
+  EXPECT_EQ(rs.FLTYPE(1), "   ");
+  EXPECT_EQ(rs.FLN(62), nul_slot());
+  EXPECT_EQ(rs.FLTYPE(62), "   ");
+  // Preset switches, and one nothing presets (copied as the zero character
+  // until the normalisation, which leaves it so).
+  EXPECT_EQ(rs.nbsflg, 'n');
+  EXPECT_EQ(rs.iceflg, 'n');
+  EXPECT_EQ(rs.lakeflg, 'n');
+  EXPECT_EQ(rs.snwflg, '\0');
+  EXPECT_EQ(rs.modelflg, '\0');
+  EXPECT_EQ(rs.hdrflgWord, "n   ");
+  EXPECT_FALSE(rs.writestrOn);
+  EXPECT_FALSE(rs.resetflgOn);
+  EXPECT_EQ(rs.startDateText, "   0/ 0/ 0");
+  EXPECT_EQ(rs.startDayOfYear, 0);  // no month: outside the day table
+  EXPECT_EQ(run.precipScale, 1.0f);
+  EXPECT_FALSE(rs.dailyDiffFound);
+}
+
+TEST(ReadEvt, StartDayOfYearAndDateText) {
+  struct Case {
+    int year, month, day, start;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {2024, 3, 1, 61, "2024/ 3/ 1"},  {2023, 3, 1, 60, "2023/ 3/ 1"},   {1900, 3, 1, 61, "1900/ 3/ 1"},
+      {2024, 2, 29, 60, "2024/ 2/29"}, {2023, 13, 1, 366, "2023/13/ 1"}, {2024, 13, 1, 367, "2024/13/ 1"},
+      {2023, 24, 2, 701, "2023/24/ 2"}, {2023, 25, 1, 0, "2023/25/ 1"},  {2023, -1, 1, 0, "2023/-1/ 1"},
+      {12345, 3, 7, 66, "****/ 3/ 7"}, {2023, 3, 2147483647, 0, "2023/ 3/**"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EventRun run;
+    run.read(":year " + std::to_string(c.year) + "\n:month " + std::to_string(c.month) + "\n:day " +
+             std::to_string(c.day) + "\n");
+    EXPECT_EQ(run.rs.startDayOfYear, c.start);
+    EXPECT_EQ(run.rs.startDateText, c.text);
+  }
+}
+
+TEST(ReadEvt, HoursOfDataTruncateTowardZeroWithinRange) {
+  struct Case {
+    const char* value;
+    std::int32_t hours;
+  };
+  for (const Case& c : {Case{"23.9", 23}, Case{"-1.5", -1}, Case{"1e20", 2147483647}, Case{"-1e20", -2147483647 - 1},
+                        Case{"NaN", 0}}) {
+    SCOPED_TRACE(c.value);
+    EventRun run;
+    run.read(std::string(":hoursraindata ") + c.value + "\n:hoursflowdata " + c.value + "\n");
+    EXPECT_EQ(run.rainHours, c.hours);
+    EXPECT_EQ(run.flowHours, c.hours);
+  }
+}
+
+TEST(ReadEvt, LogicalSwitchesAndDailyDifferenceFile) {
+  EventRun run;
+  run.fs.files["dummy"] = "";
+  run.read(":writestr Y\n:resetflg Y\n:hdrflg y\n");
+  EXPECT_FALSE(run.rs.writestrOn);
+  EXPECT_TRUE(run.rs.resetflgOn);
+  EXPECT_EQ(run.rs.hdrflgWord, "y   ");
+  EXPECT_TRUE(run.rs.dailyDiffFound);
+
+  EventRun lower;
+  lower.read(":writestr y\n:climatenormalsdiff diff.r2c\n");
+  EXPECT_TRUE(lower.rs.writestrOn);
+  EXPECT_FALSE(lower.rs.dailyDiffFound);
+}
+
+TEST(ReadEvt, RoutedKeywordWithoutValueIsPassedOver) {
+  EventRun run;
+  run.read(":year\n:netcdfoutflg\n:NetCdfOutFlg Y\n:snwflg\n");
+  EXPECT_EQ(run.rs.year, 0);
+  EXPECT_EQ(run.rs.event.netcdfoutflg, 'Y');
+  EXPECT_EQ(run.rs.netcdfoutflg, 'y');
+  EXPECT_EQ(run.rs.event.snwflg, '\0');
+}
+
+TEST(ReadEvt, MissingFileStops) {
+  EventRun missing;
+  try {
+    READ_EVT(missing.rs, missing.dateText, missing.rainConv, missing.precipScale, missing.SMC5, missing.rainHours,
+             missing.flowHours);
+    ADD_FAILURE() << "no stop";
+  } catch (const RunStop& s) {
+    EXPECT_EQ(s.exit_status(), 1);
+    EXPECT_STREQ(s.what(), " program terminated in rdevt");
+  }
+  EXPECT_EQ(missing.console.output,
+            " Attempting to open the file event\\event.evt                         \n"
+            " but it is not found (in this location)\n"
+            " in read_evt @ 188  unit=          99\n"
+            " Possibel cause: Not in proper working directory\n"
+            "\n");
+  EXPECT_EQ(missing.file("fort.63"), "");
+  EXPECT_EQ(missing.file("Ostrich_input_info.txt"), "");
+}
+
+TEST(ReadEvt, FileThatCannotBeOpenedStops) {
+  EventRun run;
+  run.fs.files[EventRun::kEventFile] = ":year 2020\n";
+  run.fs.unreadable[EventRun::kEventFile] = true;
+  try {
+    READ_EVT(run.rs, run.dateText, run.rainConv, run.precipScale, run.SMC5, run.rainHours, run.flowHours);
+    ADD_FAILURE() << "no stop";
+  } catch (const RunStop& s) {
+    EXPECT_EQ(s.exit_status(), 1);
+    EXPECT_STREQ(s.what(), " program terminated in rdevt");
+  }
+  const std::string line = " error opening unit 99, file name= event\\event.evt               \n";
+  EXPECT_EQ(run.file("fort.63"), line);
+  EXPECT_EQ(run.file("Ostrich_input_info.txt"), line);
+  EXPECT_EQ(run.console.output.rfind(" iostat= ", 0), 0u);
+  EXPECT_EQ(run.console.output.substr(run.console.output.size() - 2), "\n\n");
+}
+
+TEST(ReadEvt, CheckedKeywordWithoutValueStops) {
+  EventRun run;
+  const RunStop stop = run.read_to_stop(":year 2020\n\t:kenueflg   \n:month 2\n");
+  EXPECT_EQ(stop.exit_status(), 1);
+  EXPECT_STREQ(stop.what(), " Stopped in read_evt @ 577");
+  const std::string first = "ERROR parsing " + fixed("event\\event.evt", 256);
+  const std::string second = "   in line: " + fixed(":kenueflg", 4096);
+  EXPECT_EQ(run.file("fort.98"), first + "\n" + second + "\n Error: Stopped in read_evt @ 577\n");
+  EXPECT_EQ(run.console.output, first + "\n" + second + "\n");
+}
+
+TEST(ReadEvt, UnknownKeywordsStopInTheParser) {
+  for (const char* text : {":initsoilmoisture 0.3\n", ":\n", ":EndHeader\n"}) {
+    SCOPED_TRACE(text);
+    EventRun run;
+    const RunStop stop = run.read_to_stop(std::string(":year 2020\n") + text);
+    EXPECT_EQ(stop.exit_status(), 1);
+    EXPECT_STREQ(stop.what(), "Program aborted in EF_module @ 2763");
+    EXPECT_NE(run.console.output.find(" This key word is not recognized\n"), std::string::npos);
+  }
+}
+
+TEST(ReadEvt, MalformedNumberIsRuntimeErrorNamingFileAndLine) {
+  EventRun run;
+  const RunStop stop = run.read_to_stop("# c\n:year 20x1\n");
+  EXPECT_EQ(stop.exit_status(), 2);
+  EXPECT_EQ(std::string(stop.what()).rfind("event\\event.evt:2: ", 0), 0u) << stop.what();
+}
+
+// ---- the chained event list ----
+
+TEST(ReadEvt, ChainedEventNamesFollowTheCount) {
+  EventRun run;
+  const std::string second = "event\\second_event_with_a_rather_long_name.evt";
+  run.read(
+      ":year 2020\n"
+      ":noeventstofollow 2\n"
+      "# the chained events\n"
+      "event\\next.evt\n" +
+      second +
+      "\n"
+      ":month 4\n");
+  const RunState& rs = run.rs;
+  ASSERT_TRUE(rs.EVENT_FLN.allocated());
+  EXPECT_EQ(rs.EVENT_FLN.extent(), 6);
+  EXPECT_EQ(rs.EVENT_FLN(2), fixed("event\\next.evt", 256));
+  EXPECT_EQ(rs.EVENT_FLN(3), fixed(second.substr(0, 30), 256));
+  EXPECT_EQ(rs.eventCount, 3);
+  EXPECT_EQ(rs.noeventstofollow, 2);
+  EXPECT_EQ(rs.nextEventName, fixed("next.evt", 40));
+  EXPECT_EQ(rs.month, 4);
+  EXPECT_EQ(run.file("Ostrich_input_info.txt"),
+            fixed("event\\next.evt", 30) + "\n" + second.substr(0, 30) + "\n Input files from event.evt\n");
+}
+
+TEST(ReadEvt, RecordAfterTheCountIsPassedOver) {
+  // Blank records are skipped; the first other record is discarded.
+  EventRun run;
+  run.read(":noeventstofollow 1\n\n   \ndiscarded\nevent\\b.evt\n");
+  EXPECT_EQ(run.rs.EVENT_FLN(2), fixed("event\\b.evt", 256));
+
+  EventRun direct;
+  direct.read(":noeventstofollow 1\nevent\\a.evt\nevent\\b.evt\n");
+  EXPECT_EQ(direct.rs.EVENT_FLN(2), fixed("event\\b.evt", 256));
+
+  for (const char* count : {"0", "-3", ""}) {
+    SCOPED_TRACE(count);
+    EventRun none;
+    none.read(std::string(":noeventstofollow ") + count + "\n:year 1999\n:month 5\n");
+    EXPECT_FALSE(none.rs.EVENT_FLN.allocated());
+    EXPECT_EQ(none.rs.year, 0);  // the ":year" record was consumed
+    EXPECT_EQ(none.rs.month, 5);
+    EXPECT_EQ(none.rs.eventCount, 0);
+    EXPECT_EQ(none.rs.nextEventName, std::string(40, ' '));
+  }
+}
+
+TEST(ReadEvt, NothingAfterTheCountIsEndOfFileError) {
+  EventRun run;
+  const RunStop stop = run.read_to_stop(":noeventstofollow 2\n\n  \n");
+  EXPECT_EQ(stop.exit_status(), 2);
+  EXPECT_EQ(std::string(stop.what()).rfind("event\\event.evt:", 0), 0u) << stop.what();
+}
+
+TEST(ReadEvt, TooFewChainedNamesStops) {
+  EventRun run;
+  const RunStop stop = run.read_to_stop(":noeventstofollow 2\n# list\nevent\\a.evt\n");
+  EXPECT_EQ(stop.exit_status(), 1);
+  EXPECT_STREQ(stop.what(), "Program abortedin rdevt @ 460");
+  EXPECT_EQ(run.console.output,
+            " Error reading file no            2  in rdevt\n"
+            " possible cause: number of files listed \n"
+            " in the event file is shorter\n"
+            " than the specified            2\n"
+            "\n");
+  EXPECT_EQ(run.file("Ostrich_input_info.txt"), fixed("event\\a.evt", 30) + "\n" + std::string(30, ' ') + "\n");
+}
+
+TEST(ReadEvt, ChainedCountBeyondWhatCanBeHeldIsRefused) {
+  EventRun huge;
+  RunStop stop = huge.read_to_stop(":noeventstofollow 2147483647\n# list\nevent\\a.evt\n");
+  EXPECT_EQ(stop.exit_status(), 1);
+  EXPECT_STREQ(stop.what(), "Program aborted in rdevt: too many chained events (event\\event.evt:1)");
+  EXPECT_FALSE(huge.rs.EVENT_FLN.allocated());
+
+  // A second count needing more room than the list made for the first one.
+  EventRun second;
+  stop = second.read_to_stop(
+      ":noeventstofollow 1\n# list\nevent\\a.evt\n"
+      ":noeventstofollow 5\n# list\na\nb\nc\nd\ne\n");
+  EXPECT_EQ(stop.exit_status(), 1);
+  EXPECT_STREQ(stop.what(), "Program aborted in rdevt: too many chained events (event\\event.evt:4)");
+  EXPECT_EQ(second.rs.EVENT_FLN.extent(), 5);
+
+  // One that still fits fills the existing list.
+  EventRun fits;
+  fits.read(":noeventstofollow 2\n# list\na\nb\n:noeventstofollow 3\n# list\nc\nd\ne\n");
+  EXPECT_EQ(fits.rs.EVENT_FLN.extent(), 6);
+  EXPECT_EQ(fits.rs.EVENT_FLN(4), fixed("e", 256));
+  EXPECT_EQ(fits.rs.eventCount, 4);
+}
+
+// ---- branches for later events and for an active optimiser ----
+
+TEST(ReadEvt, LaterEventRunsWithTheFirstEventsSwitches) {
+  EventRun run;
+  run.fs.files["dummy"] = "";
+  run.read(":modelflg n\n:wetflg Y\n:deltat_report 3\n:precipscalefactor 1.5\n:basinfilename a.r2c\n");
+  EXPECT_TRUE(run.rs.dailyDiffFound);
+
+  run.rs.eventNumber = 2;
+  run.read(
+      ":modelflg r\n:wetflg n\n:deltat_report 6\n:resumflg y\n:basinfilename b.r2c\n"
+      ":climatenormalsdiff dummy\n:noeventstofollow 2\n# list\na\nb\n");
+  const RunState& rs = run.rs;
+  EXPECT_EQ(rs.modelflg, 'n');
+  EXPECT_EQ(rs.wetflg, 'y');  // the first event's copy, folded
+  EXPECT_EQ(rs.deltat_report, 3);
+  EXPECT_EQ(run.precipScale, 1.5f);
+  EXPECT_EQ(rs.FLN(1), fixed("a.r2c", 256));  // shdflg is not y
+  EXPECT_EQ(rs.chainSkipped, 1);
+  EXPECT_EQ(rs.resumflg, 'n');
+  EXPECT_FALSE(rs.EVENT_FLN.allocated());
+  EXPECT_NE(run.file("fort.98").find(" WARNING:\n"), std::string::npos);
+
+  // A later event without the daily differences the first one had.
+  run.rs.eventNumber = 3;
+  const RunStop stop = run.read_to_stop(":modelflg n\n:climatenormalsdiff diff.r2c\n");
+  EXPECT_EQ(stop.exit_status(), 1);
+  EXPECT_STREQ(stop.what(), "Program aborted in read_evt @ L727");
+  EXPECT_NE(run.console.output.find("\n\n daily differences found for previous event(s) but\n"
+                                    " no this one. Not a good idea so program terminated\n"),
+            std::string::npos);
+}
+
+TEST(ReadEvt, MissingFilePausesWhenTheOptimiserIsOn) {
+  EventRun run;
+  run.rs.ddsflg = 1;
+  run.console.input.push_back("");
+  READ_EVT(run.rs, run.dateText, run.rainConv, run.precipScale, run.SMC5, run.rainHours, run.flowHours);
+  EXPECT_NE(run.console.output.find(" Possibel cause: Not in proper working directory\n\n"
+                                    " Continuing will not calculate the error function\n"
+                                    " program paused in rdevt\n"),
+            std::string::npos);
+  EXPECT_EQ(run.console.lines_read, 1);
+  EXPECT_EQ(run.rs.FLN(1), fixed("dummy", 256));
+}
+
+}  // namespace
+}  // namespace kv
