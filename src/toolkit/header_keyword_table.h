@@ -61,8 +61,9 @@ struct SimpleKeyword {
 // Looks KEYWORD up in `table` (first match wins) and stores the value.
 // Returns 0 when the table does not hold the keyword, else 1 or -1.
 template <typename R, std::size_t N>
-int parse_simple(R& record, const std::array<SimpleKeyword<R>, N>& table, std::string_view KEYWORD,
-                 std::int32_t keyLen, std::string_view subString, const HeaderLineContext& context) {
+int parse_simple(R& record, const std::array<SimpleKeyword<R>, N>& table,
+                 std::string_view KEYWORD, std::int32_t keyLen, std::string_view subString,
+                 const HeaderLineContext& context) {
   for (const SimpleKeyword<R>& entry : table) {
     if (!keyword_is(KEYWORD, keyLen, entry.keyword)) continue;
     return std::visit(

@@ -82,7 +82,9 @@ int PARSETIMESTAMP(TimeStamp& ts, std::string_view text, const TimeLineContext& 
   // The text still to be read: leading blanks dropped, cut at its trimmed
   // length; each step below keeps what follows its separator.
   std::string_view rest = strip(LOCALLINE);
-  const auto keep_after = [&rest](std::size_t separator) { rest = strip(rest.substr(separator + 1)); };
+  const auto keep_after = [&rest](std::size_t separator) {
+    rest = strip(rest.substr(separator + 1));
+  };
 
   if (rest.find('/') != std::string_view::npos) {
     std::size_t slash = rest.find('/');
