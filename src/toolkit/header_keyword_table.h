@@ -1,4 +1,4 @@
-// Shared pieces of the ENSIM header keyword parsers (r2c grids and tb0
+// Shared helpers of the ENSIM header keyword parsers (r2c grids and tb0
 // tables alike): the exact keyword test and the table-driven storing of a
 // simple keyword's value, the first word of the rest of the line read
 // free-format into its field.
