@@ -11,6 +11,7 @@
 
 #include "parameters/check_messages.h"
 #include "parameters/class_roles.h"
+#include "parameters/parameter_derivations.h"
 #include "toolkit/run_stop.h"
 
 namespace kv {
@@ -126,30 +127,6 @@ void warn_flz(RunState& rs) {
                           .literal(" wrong parameter value - change flz(i) to +ve value")
                           .str());
     }
-  }
-}
-
-// The monthly interception capacities floored at a11 and the evaporation
-// weights, as after the interception section.
-void derive_evaporation_weights(RunState& rs) {
-  for (std::int32_t j = 1; j <= rs.classcount; ++j) {
-    float hmax = 0.0f;
-    for (std::int32_t m = 1; m <= 12; ++m) {
-      rs.H(m, j) = std::max(rs.a11, rs.H(m, j));
-      hmax = std::max(hmax, rs.H(m, j));
-    }
-    for (std::int32_t m = 1; m <= 12; ++m) rs.FPETMO(m, j) = (rs.FTALL(j) * rs.H(m, j)) / hmax;
-  }
-}
-
-float soil_potential(float conductivity) {
-  return 100.0f + 250.0f * -std::log10(conductivity / 3600.0f);
-}
-
-void derive_soil_potentials(RunState& rs) {
-  for (std::int32_t j = 1; j <= rs.classcount; ++j) {
-    if (rs.AK(j) > 0.0f) rs.POT(j) = soil_potential(rs.AK(j));
-    if (rs.AKFS(j) > 0.0f) rs.POTFS(j) = soil_potential(rs.AKFS(j));
   }
 }
 
