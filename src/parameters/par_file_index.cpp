@@ -1,0 +1,149 @@
+#include "parameters/par_file_index.h"
+
+#include <array>
+#include <string>
+
+#include "parameters/par_messages.h"
+#include "toolkit/fixed_text.h"
+#include "toolkit/run_stop.h"
+
+namespace kv {
+
+namespace {
+
+// The markers in test order. ":GlobalParameters" is compared over 19
+// columns, so its columns 18 and 19 must be blank.
+constexpr std::array<std::string_view, kParMarkerCount> kMarkers = {
+    ":GlobalParameters  ",
+    ":EndGlobalParameters",
+    ":RoutingParameters",
+    ":EndRoutingParameters",
+    ":HydrologicalParam",
+    ":EndHydrologicalParam",
+    ":SnowParameters",
+    ":EndSnowParameters",
+    ":InterceptionCapacity",
+    ":EndInterceptionCapacity",
+    ":MonthlyEvap",
+    ":EndMonthlyEvap",
+    ":OptimizationSwitches",
+    ":EndOptimizationSwitches",
+    ":APILimits",
+    ":EndAPILimits",
+    ":HydrologicalParLimits",
+    ":EndHydrologicalParLimits",
+    ":GlobalSnowParLimits",
+    ":EndGlobalSnowParLimits",
+    ":SnowParLimits",
+    ":EndSnowParLimits",
+    ":RoutingParLimits",
+    ":EndRoutingParLimits",
+    ":GlobalParLimits",
+    ":EndGlobalParLimits",
+};
+
+std::string first_chars(const std::string& text, std::size_t n) { return fixed(text, n); }
+
+}  // namespace
+
+void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot) {
+  const std::string& name = st.FLN(fileSlot);
+  st.parFileName = std::string(trimmed(name));
+  if (!st.units.exists(name)) {
+    par_console(st, "");
+    par_console(st, "Fatal error");
+    par_console(st, "Attempting to open the par file");
+    par_console(st, "file name " + first_chars(name, 40));
+    par_console(st, "but it is not found (in this location)");
+    par_console(st, "check for correct keyword and/or file name");
+    par_console(st, "");
+    par_log(st, "Error: Attempting to open the par file");
+    par_log(st, "Error: file name " + first_chars(name, 40));
+    par_log(st, "Error: but it is not found (in this location)");
+    par_log(st, "Error: check for correct keyword and/or file name");
+    par_log(st, "Error: Program aborted in read_par_parser @ 326");
+    stop_run("Program aborted in read_par_parser @ 280");
+  }
+  st.ioStatus = st.units.open_read(unitNumber, name);
+  if (st.ioStatus != 0) {
+    par_console(st, " Error opening" + first_chars(name, 40));
+    par_console(st, FreeLine() << "on unit=" << unitNumber);
+    par_console(st, "");
+    par_log(st, FreeLine() << "Error: opening " + first_chars(name, 50) + "on unit=" << unitNumber);
+    par_log(st, FreeLine() << "on unit=" << unitNumber);
+    par_log(st, "Error: Program aborted in read_par_parser @ 289");
+    stop_run(" Program aborted in read_par_parser @ 289");
+  }
+  par_log(st, FreeLine() << "Info: Opened unit" << unitNumber << "fln=" + first_chars(name, 30));
+}
+
+ParMarker par_marker_of(std::string_view line) {
+  for (int m = 0; m < kParMarkerCount; ++m) {
+    const std::string_view marker = kMarkers[static_cast<std::size_t>(m)];
+    if (line.size() >= marker.size() && line.compare(0, marker.size(), marker) == 0)
+      return static_cast<ParMarker>(m);
+  }
+  return kParMarkerCount;
+}
+
+void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
+  ParameterStore& s = st;
+  s.ParSectionLines.fill(0);
+  s.parLineCount = 0;
+  if (!s.LINE.allocated() && !s.LINE.allocate(ParameterStore::kMaxParLines))
+    stop_run("Program aborted in read_par_parser: no memory for the par file's lines");
+  std::string text;
+  st.ioStatus = 0;
+  for (;;) {
+    const int status = st.units.read_line(unitNumber, text);
+    if (status < 0) break;  // the end of the file
+    if (status > 0) {
+      // A read error ends the reading; its status is left for the first end
+      // test of a section to report.
+      st.ioStatus = status;
+      break;
+    }
+    if (s.parLineCount == ParameterStore::kMaxParLines) {
+      const FreeLine limit = FreeLine() << "holds more than" << ParameterStore::kMaxParLines
+                                        << "lines, the most a par file may have";
+      par_console(st, "");
+      par_console(st, "Fatal error");
+      par_console(st, "the par file " + s.parFileName);
+      par_console(st, limit);
+      par_console(st, "");
+      par_log(st, "Error: the par file " + s.parFileName);
+      par_log(st, FreeLine() << "Error: holds more than" << ParameterStore::kMaxParLines
+                             << "lines, the most a par file may have");
+      stop_run("Program aborted in read_par_parser: par file longer than 1000 lines");
+    }
+    ++s.parLineCount;
+    std::string& entry = s.LINE(s.parLineCount);
+    entry = fixed(text, ParameterStore::kParLineLength);
+    const ParMarker marker = par_marker_of(entry);
+    if (marker != kParMarkerCount) s.ParSectionLines[marker] = s.parLineCount;
+  }
+}
+
+void capture_par_comments(RunState& st, std::int32_t unitNumber) {
+  ParameterStore& s = st;
+  st.units.rewind(unitNumber);
+  if (!s.PARFILECOMMENT.allocated() &&
+      !s.PARFILECOMMENT.allocate(ParameterStore::kMaxComments, blank_field(ParameterStore::kCommentLength)))
+    stop_run("Program aborted in read_par_parser: no memory for the par file's comments");
+  const std::int32_t last = s.ParSectionLines[GlobalParLine];
+  for (std::int32_t k = 1; k <= last; ++k) {
+    const std::string& line = s.LINE(k);
+    if (line[0] != '#') continue;
+    if (s.ncomment < ParameterStore::kMaxComments) {
+      ++s.ncomment;
+      s.PARFILECOMMENT(s.ncomment) = fixed(line, ParameterStore::kCommentLength);
+    } else {
+      par_console(st, "max number of comments in the parfile ");
+      par_console(st, "GlobalParameter section exceeds 100");
+      par_console(st, "Rest of comments are not passed on");
+      st.console.pause("paused, type [enter] to continue");
+    }
+  }
+}
+
+}  // namespace kv

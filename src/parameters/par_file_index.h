@@ -1,0 +1,31 @@
+// The parameter file as a whole: the existence test and opening, the reading
+// of the whole file into the line table LINE with the location of the 26
+// section markers, and the capture of the comment lines before the global
+// section.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "rundata/run_state.h"
+
+namespace kv {
+
+// Opens the file named in FLN(fileSlot) on `unitNumber`; a missing file or
+// one that cannot be opened (a directory among them) stops the run.
+void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot);
+
+// Reads every line of the open file into LINE and locates the markers. A
+// file of more than 1000 lines stops the run; a read error ends the reading
+// with its status left in ioStatus.
+void read_par_file_lines(RunState& st, std::int32_t unitNumber);
+
+// The marker a line holds, or kParMarkerCount for none.
+ParMarker par_marker_of(std::string_view line);
+
+// Rewinds the file and keeps the comment lines ("#" in column 1) up to the
+// ":GlobalParameters" line in PARFILECOMMENT; from the 101st on, each one is
+// reported with a pause instead.
+void capture_par_comments(RunState& st, std::int32_t unitNumber);
+
+}  // namespace kv

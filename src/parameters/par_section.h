@@ -1,0 +1,92 @@
+// The one way every section of the parameter file is read from the line
+// table LINE: visit the lines strictly between the section's two markers,
+// take the first keyword of the section's table that the line begins with
+// (from column 1, case-sensitive, over the keyword's own length), read the
+// line in free format - the keyword token into JUNK, then the keyword's
+// values - and test the shared ioStatus once after the last line.
+//
+// A read with status stores its outcome in ioStatus (0 included) and the
+// section goes on; a read without status that fails ends the run with a
+// run-time input error naming the file and line. No section resets ioStatus,
+// so a section without a read with status tests what earlier reads left.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "rundata/run_state.h"
+#include "toolkit/arrays.h"
+#include "toolkit/list_reader.h"
+
+namespace kv {
+
+// Where the values of one keyword line go.
+class ValueTarget {
+ public:
+  static ValueTarget one(std::int32_t& value);
+  static ValueTarget one(float& value);
+  // Elements 1 to `count` (nothing when count < 1).
+  static ValueTarget each(Array1<float>& values, std::int64_t count);
+  static ValueTarget each(Array1<std::int32_t>& values, std::int64_t count);
+  static ValueTarget each(Array1<std::string>& fields, std::int64_t count);
+  // table(row, 1..count): one row of a (row, class) table.
+  static ValueTarget row(Array2<float>& table, std::int64_t row, std::int64_t count);
+  // table(1..count, column): one column of a (class, column) table.
+  static ValueTarget column(Array2<float>& table, std::int64_t column, std::int64_t count);
+  // Elements 1 to `count` of a limit set's member.
+  static ValueTarget limit(ParameterStore& store, LimitId id, LimitPart part, std::int64_t count);
+
+  // Reads the values in order from `reader`; after a failure the remaining
+  // items are left as they were.
+  void read(ListReader& reader) const;
+
+ private:
+  enum class Kind { Int, Real, IntEach, RealEach, TextEach, Row, Column, Limit };
+  Kind kind_ = Kind::Int;
+  std::int32_t* int_ = nullptr;
+  float* real_ = nullptr;
+  Array1<std::int32_t>* ints_ = nullptr;
+  Array1<float>* reals_ = nullptr;
+  Array1<std::string>* texts_ = nullptr;
+  Array2<float>* table_ = nullptr;
+  ParameterStore* store_ = nullptr;
+  LimitId limit_ = LimitId::a5;
+  LimitPart part_ = LimitPart::Value;
+  std::int64_t fixed_ = 0;
+  std::int64_t count_ = 0;
+};
+
+// One row of a section's keyword table.
+struct SectionKeyword {
+  std::string_view keyword;  // compared over its own length
+  ValueTarget target;
+  bool withStatus = true;
+  // Runs right after the line has been read, whatever the read's outcome.
+  std::function<void()> after = {};
+};
+
+// Reads the lines strictly between the markers `start` and `end` (a missing
+// start marker counts as line 0, a missing end marker leaves the range empty).
+void read_section(RunState& st, ParMarker start, ParMarker end,
+                  std::span<const SectionKeyword> keywords);
+
+// True when the first `keyword.size()` characters of `line` are `keyword`.
+bool begins_with_keyword(std::string_view line, std::string_view keyword);
+
+// The messages and stop of a failed end test: console lines, then log lines,
+// then an optional pause, then the stop. "" is an empty line.
+struct SectionFailure {
+  std::initializer_list<std::string_view> console;
+  std::initializer_list<std::string_view> log;
+  std::string_view pausePrompt;  // empty: no pause
+  std::string_view stopText;
+};
+
+// The end test: when ioStatus is not 0, writes `failure`'s lines and stops.
+void section_end_test(RunState& st, const SectionFailure& failure);
+
+}  // namespace kv

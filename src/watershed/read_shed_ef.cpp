@@ -1,0 +1,192 @@
+#include "watershed/read_shed_ef.h"
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/attribute_loader.h"
+#include "toolkit/ef_parse_utilities.h"
+#include "toolkit/ensim_file_tests.h"
+#include "toolkit/ensim_header_parsers.h"
+#include "toolkit/field_editor.h"
+#include "toolkit/fixed_text.h"
+#include "toolkit/run_stop.h"
+#include "watershed/finish_watershed_grids.h"
+#include "watershed/map_shed_attributes.h"
+#include "watershed/model_work_arrays.h"
+#include "watershed/watershed_file_error.h"
+#include "watershed/watershed_grid_arrays.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::size_t kLineLength = 4096;
+constexpr std::size_t kKeywordLength = 128;
+constexpr int kResultUnit = 51;
+
+void create_spare_text(WatershedData& data) {
+  if (data.refuseArrayCreation && data.refuseArrayCreation("SPARE_TEXT", 0))
+    stop_run("Error with allocation of area10a array in sheda");
+  if (!data.SPARE_TEXT.allocate(100, blank_field(80)))
+    stop_run("Error with allocation of area10a array in sheda");
+}
+
+// Opens the watershed file, after the existence and name tests.
+void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot,
+                         const std::string& fileName) {
+  Console& console = rs.console;
+  if (!rs.units.exists(fileName)) {
+    console.line(FreeLine().str());
+    console.line((FreeLine() << "Fatal error -  shd file not found").str());
+    console.line((FreeLine() << fileName.substr(0, 60)).str());
+    console.line((FreeLine() << "not found. Please check the event\\event.evt file").str());
+    console.line((FreeLine() << "for correct keyword and/or file name").str());
+    console.line(FreeLine().str());
+    stop_run("Program aborted in read_shd_ef @ 1301");
+  }
+
+  if (!ISFILETYPER2C(fileName)) {
+    console.line((FreeLine() << "Old format shd files not accepted").str());
+    console.line((FreeLine() << "Please create EF ????_shd.r2c files & rerun").str());
+  }
+
+  const int ios = rs.units.open_read(unitNumber, fileName);
+  if (ios != 0) {
+    console.line(FreeLine().str());
+    console.line((FreeLine() << "Problems in file" << fileSlot << fileName.substr(0, 40)).str());
+    const std::string warning = " Warning: Error opening or reading fln:" + fileName.substr(0, 30);
+    console.line(warning);
+    rs.units.write_line(kResultUnit, warning);
+    console.line((FreeLine() << "iostat code =" << ios).str());
+    stop_run("program aborted in read_shed_ef @ 130");
+  }
+}
+
+// Reads the header's keyword lines into shedHeader, up to ":endheader" or the
+// first line that is neither a comment, a keyword line nor blank.
+void read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName) {
+  std::string LINE = blank_field(kLineLength);
+  std::string KEYWORD = blank_field(kKeywordLength);
+  std::string subString = blank_field(kLineLength);
+  std::string record;
+  bool foundEndHeader = false;
+  for (;;) {
+    const int ios = rs.units.read_line(unitNumber, record);
+    if (ios < 0) {
+      rs.console.line("ERROR: Premature EndOfFile encountered");
+      stop_run(" Stopped in read_shed_ef");
+    }
+    if (ios > 0)
+      runtime_error(std::string(trimmed(fileName)) + ":" +
+                    plain_integer(rs.units.line_number(unitNumber) + 1) + ": read error");
+    assign(LINE, record);
+    DETAB(LINE);
+    left_adjust(LINE);
+
+    if (LINE[0] == ':') {
+      SPLITLINE(LINE, KEYWORD, subString);
+      TOLOWERCASE(KEYWORD);
+      const auto keyLen = static_cast<std::int32_t>(trimmed_length(KEYWORD));
+      if (std::string_view(KEYWORD).substr(0, static_cast<std::size_t>(keyLen)) == ":endheader") {
+        foundEndHeader = true;
+      } else {
+        const std::string where = rs.units.where(unitNumber);
+        const HeaderLineContext context{rs.console, where};
+        if (PARSESHEDPARAM(rs.shedHeader, KEYWORD, keyLen, subString, context) == -1) {
+          rs.console.line("ERROR parsing " + fileName);
+          rs.console.line("   in line: " + LINE);
+          stop_run(" Stopped in read_shed_ef");
+        }
+      }
+    }
+
+    const bool headerLine = LINE[0] == '#' || LINE[0] == ':' || trimmed_length(LINE) == 0;
+    if (foundEndHeader || !headerLine) break;
+  }
+}
+
+void copy_watershed_scalars(WatershedData& data) {
+  const ShedParam& header = data.shedHeader;
+  data.COORDSYS1 = fixed(std::string_view(header.r2c.coordSys.projection).substr(0, 10), 10);
+  data.xcount = header.r2c.xCount;
+  data.ycount = header.r2c.yCount;
+  data.xorigin = header.r2c.xOrigin;
+  data.yorigin = header.r2c.yOrigin;
+  data.xdelta = header.r2c.xDelta;
+  data.ydelta = header.r2c.yDelta;
+  data.al = header.nominalGridSizeAl;
+  // In 64 bits, so that the smallest 32-bit count cannot overflow (such a
+  // count is refused just after).
+  data.classcountLessOne = static_cast<std::int32_t>(std::int64_t{header.classCount} - 1);
+  data.classcount = header.classCount;
+  data.numriverclasses = header.numRiverClasses;
+  data.totalnumofgrids = header.totalNumOfGrids;
+  data.numgridsinbasin = header.numGridsInBasin;
+  data.debuggridno = header.debugGridNo;
+}
+
+void check_debug_grid(RunState& rs) {
+  if (rs.debuggridno <= rs.numgridsinbasin) return;
+  Console& console = rs.console;
+  console.line((FreeLine() << "debug grid is outside the watershed").str());
+  console.line((FreeLine() << "This can happen if:").str());
+  console.line((FreeLine() << "     You chose the wrong number or").str());
+  console.line((FreeLine() << "     You are using a subwatershed").str());
+  console.line((FreeLine() << "Please edit the shd file so").str());
+  console.line((FreeLine() << "DebugGridNumber < NumGridsInBasin").str());
+  console.line((FreeLine() << rs.debuggridno << rs.numgridsinbasin).str());
+  console.line(FreeLine().str());
+  stop_run("Program aborted in read_shd_ef @ 244");
+}
+
+// The counts size arrays and bound loops: none may be negative, the basin
+// lies within the grids, and the class fractions are attributes of the file.
+void check_counts(const WatershedData& data, const std::string& fileName) {
+  const struct {
+    const char* name;
+    std::int32_t value;
+  } counts[] = {
+      {"xcount", data.xcount},
+      {"ycount", data.ycount},
+      {"classcount", data.classcount},
+      {"numriverclasses", data.numriverclasses},
+      {"totalnumofgrids", data.totalnumofgrids},
+      {"numgridsinbasin", data.numgridsinbasin},
+  };
+  for (const auto& count : counts)
+    if (count.value < 0)
+      stop_watershed_file(fileName, std::string(count.name) + " " + plain_integer(count.value) +
+                                        " is negative");
+  if (data.numgridsinbasin > data.totalnumofgrids)
+    stop_watershed_file(fileName, "numgridsinbasin " + plain_integer(data.numgridsinbasin) +
+                                      " exceeds totalnumofgrids " + plain_integer(data.totalnumofgrids));
+  const std::int32_t attCount = data.shedHeader.r2c.ensim.attCount;
+  if (data.classcount > attCount)
+    stop_watershed_file(fileName, "classcount " + plain_integer(data.classcount) +
+                                      " exceeds the number of attributes " + plain_integer(attCount));
+}
+
+}  // namespace
+
+void READ_SHED_EF(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) {
+  // Set-up.
+  INITSHEDPARAM(rs.shedHeader);
+  if (rs.eventNumber <= 1 && !rs.SPARE_TEXT.allocated()) create_spare_text(rs);
+
+  // Opening and header.
+  const std::string fileName = rs.FLN(fileSlot);
+  open_watershed_file(rs, unitNumber, fileSlot, fileName);
+  read_header(rs, unitNumber, fileName);
+  copy_watershed_scalars(rs);
+  check_debug_grid(rs);
+  check_counts(rs, fileName);
+
+  // Attribute blocks, grid arrays, mapping, closing, work arrays.
+  LOADATTRIBUTEDATA(rs.shedHeader.r2c.ensim, rs.xcount, rs.ycount, unitNumber, rs.units);
+  create_watershed_grid_arrays(rs);
+  map_shed_attributes(rs, rs.console, fileName);
+  finish_watershed_grids(rs, unitNumber, fileSlot);
+  create_model_work_arrays(rs);
+}
+
+}  // namespace kv

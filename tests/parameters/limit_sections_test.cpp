@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parameters/par_fixture.h"
+#include "parameters/parameter_sections.h"
+
+namespace kv {
+namespace {
+
+using testing::ParRun;
+
+const std::string kQuietWater =
+    ":HydrologicalParameters\n:ftall 0.8 1.0 0.9\n:EndHydrologicalParameters\n";
+
+// Every limit keyword of every limits section, each line with its own values
+// (n.1, n.2, n.3 for the n-th line, one value per class), and the member that
+// the line must fill.
+struct LimitLine {
+  const char* keyword;
+  float ParameterStore::* global = nullptr;
+  Array1<float> ParameterStore::* array = nullptr;
+};
+
+using P = ParameterStore;
+const std::vector<LimitLine> kApi = {{":a5dlt", &P::a5dlt}, {":a5low", &P::a5low}, {":a5hgh", &P::a5hgh}};
+const std::vector<LimitLine> kHydro = {
+    {":akdlt", nullptr, &P::AKDLT},         {":aklow", nullptr, &P::AKLOW},
+    {":akhgh", nullptr, &P::AKHGH},         {":akfsdlt", nullptr, &P::AKFSDLT},
+    {":akfslow", nullptr, &P::AKFSLOW},     {":akfshgh", nullptr, &P::AKFSHGH},
+    {":recdlt", nullptr, &P::RECDLT},       {":reclow", nullptr, &P::RECLOW},
+    {":rechgh", nullptr, &P::RECHGH},       {":r3dlt", nullptr, &P::R3DLT},
+    {":r3low", nullptr, &P::R3LOW},         {":r3hgh", nullptr, &P::R3HGH},
+    {":fpetdlt", nullptr, &P::FPETDLT},     {":fpetlow", nullptr, &P::FPETLOW},
+    {":fpethgh", nullptr, &P::FPETHGH},     {":ftalldlt", nullptr, &P::FTALLDLT},
+    {":ftalllow", nullptr, &P::FTALLLOW},   {":ftallhgh", nullptr, &P::FTALLHGH},
+    {":fratiodlt", nullptr, &P::FRATIODLT}, {":fratiolow", nullptr, &P::FRATIOLOW},
+    {":fratiohgh", nullptr, &P::FRATIOHGH}, {":retndlt", nullptr, &P::RETNDLT},
+    {":retnlow", nullptr, &P::RETNLOW},     {":retnhgh", nullptr, &P::RETNHGH},
+    {":ak2dlt", nullptr, &P::AK2DLT},       {":ak2low", nullptr, &P::AK2LOW},
+    {":ak2hgh", nullptr, &P::AK2HGH},       {":ak2fsdlt", nullptr, &P::AK2FSDLT},
+    {":ak2fslow", nullptr, &P::AK2FSLOW},   {":ak2fshgh", nullptr, &P::AK2FSHGH},
+};
+const std::vector<LimitLine> kGlobalSnow = {
+    {":fmadjustdlt", &P::fmadjustdlt}, {":fmadjustlow", &P::fmadjustlow}, {":fmadjusthgh", &P::fmadjusthgh},
+    {":fmalowdlt", &P::fmalowdlt},     {":fmalowlow", &P::fmalowlow},     {":fmalowhgh", &P::fmalowhgh},
+    {":fmahighdlt", &P::fmahighdlt},   {":fmahighlow", &P::fmahighlow},   {":fmahighhgh", &P::fmahighhgh},
+    {":gladjustdlt", &P::gladjustdlt}, {":gladjustlow", &P::gladjustlow}, {":gladjusthgh", &P::gladjusthgh},
+};
+const std::vector<LimitLine> kSnow = {
+    {":fmdlt", nullptr, &P::FMDLT},     {":fmlow", nullptr, &P::FMLOW},     {":fmhgh", nullptr, &P::FMHGH},
+    {":basedlt", nullptr, &P::BASDLT},  {":baselow", nullptr, &P::BASLOW},  {":basehgh", nullptr, &P::BASHGH},
+    {":subdlt", nullptr, &P::SUBDLT},   {":sublow", nullptr, &P::SUBLOW},   {":subhgh", nullptr, &P::SUBHGH},
+    {":sdcddlt", nullptr, &P::SDCDDLT}, {":sdcdlow", nullptr, &P::SDCDLOW}, {":sdcddhgh", nullptr, &P::SDCDHGH},
+};
+const std::vector<LimitLine> kRouting = {
+    {":flzdlt", nullptr, &P::FLZDLT},     {":flzlow", nullptr, &P::FLZLOW},     {":flzhgh", nullptr, &P::FLZHGH},
+    {":pwrdlt", nullptr, &P::PWRDLT},     {":pwrlow", nullptr, &P::PWRLOW},     {":pwrhgh", nullptr, &P::PWRHGH},
+    {":r2ndlt", nullptr, &P::R2NDLT},     {":r2nlow", nullptr, &P::R2NLOW},     {":r2nhgh", nullptr, &P::R2NHGH},
+    {":thetadlt", nullptr, &P::THETADLT}, {":thetalow", nullptr, &P::THETALOW}, {":thetahgh", nullptr, &P::THETAHGH},
+    {":kconddlt", nullptr, &P::KCONDDLT}, {":kcondlow", nullptr, &P::KCONDLOW}, {":kcondhgh", nullptr, &P::KCONDHGH},
+    {":rlakedlt", nullptr, &P::RLAKEDLT}, {":rlakelow", nullptr, &P::RLAKELOW}, {":rlakehgh", nullptr, &P::RLAKEHGH},
+    {":pooldlt", nullptr, &P::POOLDLT},   {":poollow", nullptr, &P::POOLLOW},   {":poolhgh", nullptr, &P::POOLHGH},
+    {":r1ndlt", nullptr, &P::R1NDLT},     {":r1nlow", nullptr, &P::R1NLOW},     {":r1nhgh", nullptr, &P::R1NHGH},
+    {":aa2dlt", nullptr, &P::AA2DLT},     {":aa2low", nullptr, &P::AA2LOW},     {":aa2hgh", nullptr, &P::AA2HGH},
+    {":aa3dlt", nullptr, &P::AA3DLT},     {":aa3low", nullptr, &P::AA3LOW},     {":aa3hgh", nullptr, &P::AA3HGH},
+    {":widepdlt", nullptr, &P::WIDEPDLT}, {":wideplow", nullptr, &P::WIDEPLOW}, {":widephgh", nullptr, &P::WIDEPHGH},
+};
+const std::vector<LimitLine> kGlobal = {
+    {":rlapsedlt", &P::rlapsedlt},             {":rlapselow", &P::rlapselow},
+    {":rlapsehgh", &P::rlapsehgh},             {":tlapsedlt", &P::tlapsedlt},
+    {":tlapselow", &P::tlapselow},             {":tlapsehgh", &P::tlapsehgh},
+    {":rainsnowtempdlt", &P::rainsnowtempdlt}, {":rainsnowtemplow", &P::rainsnowtemplow},
+    {":rainsnowtemphgh", &P::rainsnowtemphgh}, {":radinfldlt", &P::radinfldlt},
+    {":radinfllow", &P::radinfllow},           {":radinflhgh", &P::radinflhgh},
+    {":smoothdisdlt", &P::smoothdisdlt},       {":smoothdislow", &P::smoothdislow},
+    {":smoothdishgh", &P::smoothdishgh},
+};
+
+float value_of(int line, int cls) { return static_cast<float>(line) + 0.25f * static_cast<float>(cls); }
+
+std::string section(const char* start, const char* end, const std::vector<LimitLine>& lines, int& n,
+                    int classes) {
+  std::string text = std::string(start) + "\n";
+  for (const LimitLine& line : lines) {
+    ++n;
+    text += line.keyword;
+    const int values = line.global ? 1 : classes;
+    for (int c = 1; c <= values; ++c) text += " " + std::to_string(value_of(n, c));
+    text += "\n";
+  }
+  return text + end + "\n";
+}
+
+TEST(LimitSections, EveryLimitOfTheThirtyFiveSetsIsRead) {
+  const int classes = 3;
+  const int rivers = 2;
+  int n = 0;
+  const std::vector<std::pair<const std::vector<LimitLine>*, int>> order = {
+      {&kApi, 1}, {&kHydro, classes}, {&kGlobalSnow, 1}, {&kSnow, classes}, {&kRouting, rivers}, {&kGlobal, 1}};
+  std::string text = kQuietWater;
+  text += section(":APILimits", ":EndAPILimits", kApi, n, classes);
+  text += section(":HydrologicalParLimits", ":EndHydrologicalParLimits", kHydro, n, classes);
+  text += section(":GlobalSnowParLimits", ":EndGlobalSnowParLimits", kGlobalSnow, n, classes);
+  text += section(":SnowParLimits", ":EndSnowParLimits", kSnow, n, classes);
+  text += section(":RoutingParLimits", ":EndRoutingParLimits", kRouting, n, rivers);
+  text += section(":GlobalParLimits", ":EndGlobalParLimits", kGlobal, n, classes);
+  EXPECT_EQ(n, 105);
+
+  ParRun run(classes, rivers);
+  run.load(text);
+  EXPECT_EQ(run.stop_of([&] { run.sections(); }), "");
+  int line = 0;
+  for (const auto& [lines, count] : order) {
+    for (const LimitLine& l : *lines) {
+      ++line;
+      for (int c = 1; c <= count; ++c) {
+        const float got = l.global ? run.st.*l.global : (run.st.*l.array)(c);
+        EXPECT_EQ(got, value_of(line, c)) << l.keyword << " class " << c;
+      }
+    }
+  }
+}
+
+TEST(LimitSections, SecondSpellingsOfAk2fsLimitsAndLaterLinesWin) {
+  ParRun run(2, 1);
+  run.load(kQuietWater +
+           ":HydrologicalParLimits\n:ak2fsdlt 1 1\n:ak2scdlt 2 2\n:ak2schgh 5 5\n:ak2fshgh 6 6\n"
+           " :akdlt 9 9\n:AKDLT 9 9\n:fratiohgh, 5,6,7,8\n:EndHydrologicalParLimits\n");
+  run.sections(10);
+  EXPECT_EQ(run.st.AK2FSDLT(2), 2.0f);
+  EXPECT_EQ(run.st.AK2FSHGH(1), 6.0f);
+  EXPECT_EQ(run.st.AKDLT(1), 0.0f);
+  EXPECT_EQ(run.st.FRATIOHGH(2), 6.0f);
+  EXPECT_EQ(run.st.ioStatus, 0);
+}
+
+TEST(LimitSections, SublimationLimitsFollowTheRateMode) {
+  const std::string limits = ":SnowParLimits\n:sublow 24 48\n:subhgh 48 96\n:subdlt 1 1\n:EndSnowParLimits\n";
+  for (const char* mode : {":sublim_rate 0 0", ":sublim_factor 0 0", ""}) {
+    ParRun run(2, 1);
+    run.load(kQuietWater + ":SnowParameters\n" + mode + "\n:EndSnowParameters\n" + limits);
+    run.sections(11);
+    const bool rate = std::string(mode) == ":sublim_rate 0 0";
+    EXPECT_EQ(run.st.SUBLOW(2), rate ? 2.0f : 48.0f) << mode;
+    EXPECT_EQ(run.st.SUBHGH(1), rate ? 2.0f : 48.0f) << mode;
+    EXPECT_EQ(run.st.SUBDLT(1), 1.0f) << mode;
+  }
+}
+
+TEST(LimitSections, MissingGlobalLimitsSectionSwitchesTheGlobalParametersOff) {
+  ParRun run(3, 2);
+  run.load(kQuietWater + ":GlobalParameters\n:iopt 0\n:radiusinflce 2.0\n:smoothdist 5.0\n:EndGlobalParameters\n"
+           ":EndGlobalParLimits\n");
+  run.st.rlapselow = 3.0f;
+  run.sections();
+  EXPECT_EQ(run.st.rlapsedlt, -1.0f);
+  EXPECT_EQ(run.st.tlapsedlt, -1.0f);
+  EXPECT_EQ(run.st.rainsnowtempdlt, -1.0f);
+  EXPECT_EQ(run.st.radinfldlt, -1.0f);
+  EXPECT_EQ(run.st.smoothdisdlt, -1.0f);
+  EXPECT_EQ(run.st.rlapselow, 3.0f);
+  // No smoothing-distance test without the section.
+  EXPECT_EQ(run.console.output,
+            " WARNING:\n New section of GlobalParLimits not found\n in the par file.\n"
+            " rlapsedlt,tlapsedlt,rainsnowtempdlt,radinfldlt & smoothdist\n"
+            " set - -1.0  <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<\n\n");
+}
+
+TEST(LimitSections, SmoothingDistanceAboveHalfTheRadiusWarnsAndPausesOnlyWithoutDds) {
+  const std::string warning =
+      "\n WARNING: smoothing dist > radius of influence/2\n Likely will lead to problems in QOMTAR.exe\n"
+      " and ZEK.exe\n with no data written to file & program hanging\n Program continues with ddsflg = 1\n";
+  struct Case {
+    float smoothdist;
+    int ddsflg;
+    std::string console;
+    int pauses;
+  };
+  const Case cases[] = {
+      {5.0f, 0, warning + " Pls fix par file (Ctrl C) or hit enter to continue\n", 1},
+      {5.0f, 1, warning, 0},
+      {4.0f, 0, "", 0},  // exactly half the radius of influence
+  };
+  for (const Case& c : cases) {
+    ParRun run(3, 2);
+    run.console.input = {""};
+    run.load(kQuietWater + ":GlobalParameters\n:radiusinflce 8.0\n:smoothdist " + std::to_string(c.smoothdist) +
+             "\n:EndGlobalParameters\n:OptimizationSwitches\n:ddsflg " + std::to_string(c.ddsflg) +
+             "\n:EndOptimizationSwitches\n:GlobalParLimits\n:EndGlobalParLimits\n");
+    run.sections();
+    EXPECT_EQ(run.console.output, c.console) << c.smoothdist << " " << c.ddsflg;
+    EXPECT_EQ(run.console.lines_read, c.pauses);
+    EXPECT_EQ(run.st.rlapsedlt, 0.0f);  // an empty section sets no DLT value
+  }
+}
+
+}  // namespace
+}  // namespace kv

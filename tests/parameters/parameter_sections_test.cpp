@@ -1,0 +1,326 @@
+#include "parameters/parameter_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parameters/par_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::ParRun;
+
+// The hydrological section that gives the water class (class 2 of 3) a
+// sound ftall, so that the derivations after the interception section stay
+// silent.
+const std::string kQuietWater =
+    ":HydrologicalParameters\n:ftall 0.8 1.0 0.9\n:EndHydrologicalParameters\n";
+
+// The log without its first line (the "Info: Opened unit" line).
+std::string log_after_opening(ParRun& run) {
+  const std::string log = run.log();
+  return log.substr(log.find('\n') + 1);
+}
+
+TEST(ParSections, EveryGlobalKeywordReachesItsTarget) {
+  ParRun run;
+  run.load(
+      ":GlobalParameters\n:iopt 1\n:itype 2\n:itrace 3\n:a1, 1.5\n:a2, 2.5\n:a3, 3.5\n:a4, 4.5\n:a5,5.5\n"
+      ":a6, 6.5\n:a7, 7.5 99.0\n:a8, 8.5\n:a9, 9.5\n:a10 10.5\n:a11 11.5\n:a12 12.5\n:fmadjust 13\n"
+      ":fmalow 14\n:fmahigh 15\n:gladjust 16\n:rlapse 17\n:tlapse 18\n:elvref 19\n:rainsnowtemp 20\n"
+      ":radiusinflce 21\n:smoothdist 22\n:flgevp2 23\n:albe 24\n:tempa2 25\n:tempa3 26\n:tton 27\n"
+      ":latitude 28\n:chnl(1) 29\n:chnl(2) 30\n:chnl(3) 31\n:chnl(4) 32\n:chnl(5) 33 # remark\n"
+      ":EndGlobalParameters\n");
+  read_global_parameters(run.st);
+  const RunState& s = run.st;
+  EXPECT_EQ(s.iopt, 1);
+  EXPECT_EQ(s.itype, 2);
+  EXPECT_EQ(s.itrace, 3);
+  const float values[] = {s.a1,     s.a2,      s.a3,       s.a4,     s.a5,           s.a6,
+                          s.a7,     s.a8,      s.a9,       s.a10,    s.a11,          s.a12};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(values[i], static_cast<float>(i + 1) + 0.5f) << "a" << i + 1;
+  const float rest[] = {s.fmadjust, s.fmalow, s.fmahigh, s.gladjust, s.rlapse, s.tlapse, s.elvref,
+                        s.rainsnowtemp, s.radiusinflce, s.smoothdist, s.flgevp2, s.albe, s.tempa2,
+                        s.tempa3, s.tton, s.lat, s.CHNL(1), s.CHNL(2), s.CHNL(3), s.CHNL(4), s.CHNL(5)};
+  for (int i = 0; i < 21; ++i) EXPECT_EQ(rest[i], static_cast<float>(i + 13)) << i;
+}
+
+TEST(ParSections, GlobalKeywordsKeepTheirCommasAndFirstMatch) {
+  ParRun run;
+  run.load(":GlobalParameters\n:a5 3.0\n:a1, 1.0\n:a10 2.0\n:iopt x\n:iopt 2\n:EndGlobalParameters\n");
+  read_global_parameters(run.st);
+  EXPECT_EQ(run.st.a5, 0.0f);  // a blank where the comma belongs: not the keyword
+  EXPECT_EQ(run.st.a1, 1.0f);  // ":a1," does not take the ":a10" line
+  EXPECT_EQ(run.st.a10, 2.0f);
+  EXPECT_EQ(run.st.iopt, 2);   // a failed ":iopt" followed by a good one
+}
+
+TEST(ParSections, GlobalValueReadWithoutStatusEndsTheRunNamingFileAndLine) {
+  ParRun run;
+  run.load(":GlobalParameters\n:iopt 0\n:a3, wet\n:EndGlobalParameters\n");
+  const std::string stop = run.stop_of([&] { read_global_parameters(run.st); });
+  EXPECT_EQ(stop.rfind("<runtime> basin/test.par:3: ", 0), 0u) << stop;
+  EXPECT_EQ(run.console.output, "");
+}
+
+TEST(ParSections, RoutingKeywordsFillEveryRiverClassArray) {
+  ParRun run(3, 2);
+  run.load(
+      ":RoutingParameters\n:RiverClassName lowland 'upper valley'\n:flz 1 2\n:pwr 3 4\n:r1n 5 6\n"
+      ":r2n 7 8\n:mndr 9 10\n:aa2 11 12\n:aa3 13 14\n:aa4 15 16\n:theta 17 18\n:widep 19 20\n"
+      ":kcond 21 22\n:pool 23 24\n:rlake 25 26\n:fpFactor 27 28 29\n:RiverClasses 2\n"
+      ":EndRoutingParameters\n");
+  read_routing_parameters(run.st);
+  const RunState& s = run.st;
+  EXPECT_EQ(s.RIVTYPE(1), fixed("lowland", 10));
+  EXPECT_EQ(s.RIVTYPE(2), "upper vall");
+  const Array1<float>* arrays[] = {&s.FLZ_O,   &s.PWR_O,   &s.R1N_O,   &s.R2N_O, &s.MNDR_O,
+                                   &s.AA2_O,   &s.AA3_O,   &s.AA4_O,   &s.THETA_O, &s.WIDEP_O,
+                                   &s.KCOND_O, &s.POOL_O,  &s.RLAKE_O, &s.FPFACTOR_O};
+  for (int i = 0; i < 14; ++i) {
+    EXPECT_EQ((*arrays[i])(1), static_cast<float>(2 * i + 1)) << i;
+    EXPECT_EQ((*arrays[i])(2), static_cast<float>(2 * i + 2)) << i;
+  }
+  EXPECT_EQ(s.parRiverClassCount, 2);
+}
+
+TEST(ParSections, RiverClassCountMismatchStopsWhereTheCountStands) {
+  ParRun run(3, 2);
+  run.load(":RoutingParameters\n:flz 1 2\n:RiverClasses 3\n:pwr 3 4\n:EndRoutingParameters\n");
+  EXPECT_EQ(run.stop_of([&] { read_routing_parameters(run.st); }),
+            "Fatal error: program aborted in read_par_parser @ 599");
+  EXPECT_EQ(run.st.FLZ_O(2), 2.0f);
+  EXPECT_EQ(run.st.PWR_O(1), 0.0f);
+  EXPECT_EQ(run.console.output,
+            "\n No of river classes in the par file does not match\n the number in the shd file\n"
+            " shd file number =           2\n par file number =           3\n\n");
+  EXPECT_EQ(log_after_opening(run),
+            " Error: No of river classes in the par file does not match\n Error: the number in the shd file\n"
+            " Error: shd file number =           2\n Error: par file number =           3\n"
+            " Error: program aborted in read_par_parser @ 598\n");
+
+  ParRun bad(3, 2);
+  bad.load(":RoutingParameters\n:RiverClasses 2.0\n:EndRoutingParameters\n");
+  EXPECT_EQ(bad.stop_of([&] { read_routing_parameters(bad.st); }).rfind("<runtime> basin/test.par:2: ", 0), 0u);
+}
+
+TEST(ParSections, HydrologicalKeywordsFillEveryClassArray) {
+  ParRun run(3, 2);
+  run.load(
+      ":HydrologicalParameters\n:LandCoverClasses 3\n:ClassName \"dense forest\" water crop\n"
+      ":ds, 1 1 1\n:dsfs 2 2 2\n:rec 3 3 3\n:ak, 4 4 4\n:akfs 5 5 5\n:retn 6 6 6\n:ak2, 7 7 7\n"
+      ":ak2fs 8 8 8\n:r3, 9 9 9\n:r3fs 10 10 10\n:r4 11 11 11\n:fpet 12 12 12\n:ftall 13 13 13\n"
+      ":flint 14 14 14\n:fcap 15 15 15\n:ffcap 16 16 16\n:spore 17 17 17\n:fratio 18 18 18 18\n"
+      ":ds 99 99 99\n:EndHydrologicalParameters\n");
+  read_hydrological_parameters(run.st);
+  const RunState& s = run.st;
+  EXPECT_EQ(s.NCLASS(1), "dense fore");
+  EXPECT_EQ(s.NCLASS(2), fixed("water", 10));
+  const Array1<float>* arrays[] = {&s.DS,   &s.DSFS, &s.REC,   &s.AK,    &s.AKFS, &s.RETN,
+                                   &s.AK2,  &s.AK2FS, &s.R3,   &s.R3FS,  &s.R4,   &s.FPET,
+                                   &s.FTALL, &s.FLINT, &s.FCAP, &s.FFCAP, &s.SPORE, &s.FRATIO};
+  for (int i = 0; i < 18; ++i)
+    for (std::int64_t c = 1; c <= 3; ++c) EXPECT_EQ((*arrays[i])(c), static_cast<float>(i + 1)) << i;
+}
+
+TEST(ParSections, LandClassCountMismatchStops) {
+  ParRun run(3, 2);
+  run.load(":HydrologicalParameters\n:LandCoverClasses\n:EndHydrologicalParameters\n");
+  EXPECT_EQ(run.stop_of([&] { read_hydrological_parameters(run.st); }),
+            "progran aborted in read_par_parser @ 662");
+  EXPECT_EQ(run.console.output,
+            " WARNING:\n no of land cover classes in this par file\n classcount parfile=           0\n"
+            " does not match\n the number in the shd file\n classcount shd file=           3\n"
+            " please check\n\n");
+  EXPECT_EQ(log_after_opening(run),
+            " Error: no of land cover classes in this par file\n Error: classcount parfile=           0\n"
+            " Error: does not match\n Error: the number in the shd file\n"
+            " Error: classcount shd file=           3\n Error: please check\n"
+            " Error: program aborted in read_par_parser @ 661\n");
+}
+
+TEST(ParSections, PerClassLinesReadAsManyValuesAsThereAreClasses) {
+  ParRun run(3, 2);
+  run.load(
+      ":HydrologicalParameters\n:fpet 1 2 3 4\n:ftall 5 6\n:r4 7 8 9 # trailing remark\n"
+      ":EndHydrologicalParameters\n");
+  run.st.FTALL(3) = -4.0f;
+  read_hydrological_parameters(run.st);  // the short ftall line is not the last one: no stop
+  EXPECT_EQ(run.st.FPET(3), 3.0f);
+  EXPECT_EQ(run.st.FTALL(2), 6.0f);
+  EXPECT_EQ(run.st.FTALL(3), -4.0f);
+  EXPECT_EQ(run.st.R4(3), 9.0f);
+  EXPECT_EQ(run.st.ioStatus, 0);
+}
+
+TEST(ParSections, MissingMarkersShapeTheLineRange) {
+  ParRun noEnd(3, 2);
+  noEnd.load(":RoutingParameters\n:flz 1 2\n");
+  read_routing_parameters(noEnd.st);
+  EXPECT_EQ(noEnd.st.FLZ_O(1), 0.0f);
+
+  // Without its start marker a section reads every line above its end marker.
+  ParRun noStart(3, 2);
+  noStart.load(":GlobalParameters\n:flz 1 2\n:EndGlobalParameters\n:pwr 3 4\n:EndRoutingParameters\n");
+  read_routing_parameters(noStart.st);
+  EXPECT_EQ(noStart.st.FLZ_O(2), 2.0f);
+  EXPECT_EQ(noStart.st.PWR_O(1), 3.0f);
+}
+
+TEST(ParSections, SublimationRateModeDividesRatesAndClearsFactors) {
+  ParRun run(2, 1);
+  run.load(
+      ":SnowParameters\n:sublim_factor 0.5 0.6\n:sublim_rate 24.0 48.0\n:base -1.0 0.5\n"
+      ":sdcd 10 20\n:sdcsca 30 40\n:EndSnowParameters\n");
+  read_snow_parameters(run.st);
+  const RunState& s = run.st;
+  EXPECT_EQ(s.sublimflg, 2);
+  EXPECT_EQ(s.SUBLIM_RATE(1), 1.0f);
+  EXPECT_EQ(s.SUBLIM_RATE(2), 2.0f);
+  EXPECT_EQ(s.SUBLIM_FACTOR(1), 0.0f);
+  EXPECT_EQ(s.SUBLIM_FACTOR(2), 0.0f);
+  EXPECT_EQ(s.rainsnowtemp, 0.5f);  // raised from its default -999.0
+  EXPECT_EQ(s.SDCD(1, 2), 0.0f);
+  EXPECT_EQ(s.SDCD(2, 2), 20.0f);
+  EXPECT_EQ(s.SDCSCA(1, 1), 0.0f);
+  EXPECT_EQ(s.SDCSCA(2, 1), 30.0f);
+
+  ParRun factor(2, 1);
+  factor.load(":SnowParameters\n:sublim_rate 24.0 48.0\n:sublim_factor 0.5 0.6\n:EndSnowParameters\n");
+  read_snow_parameters(factor.st);
+  EXPECT_EQ(factor.st.sublimflg, 1);
+  EXPECT_EQ(factor.st.SUBLIM_FACTOR(2), 0.6f);
+  EXPECT_EQ(factor.st.SUBLIM_RATE(2), 2.0f);
+}
+
+TEST(ParSections, SnowKeywordsFillTheirArraysAndRainSnowTempIsNeverLowered) {
+  ParRun run(2, 1);
+  run.load(
+      ":GlobalParameters\n:rainsnowtemp 2.0\n:EndGlobalParameters\n:SnowParameters\n:fm, 1 1\n"
+      ":base 0.5 1.5\n:fmn 3 3\n:uadj 4 4\n:tipm 5 5\n:rho 6 6\n:whcl 7 7\n:alb 8 8\n:idump 9 9\n"
+      ":snocap 10 10\n:nsdc 11 11\n:fm 99 99\n:EndSnowParameters\n");
+  read_global_parameters(run.st);
+  read_snow_parameters(run.st);
+  const RunState& s = run.st;
+  EXPECT_EQ(s.rainsnowtemp, 2.0f);
+  EXPECT_EQ(s.sublimflg, 0);
+  const float values[] = {s.FM(2), s.BASE(2), s.FMN(2), s.UADJ(2), s.TIPM(2), s.RHO(2), s.WHCL(2), s.ALB(2)};
+  const float expected[] = {1.0f, 1.5f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(values[i], expected[i]) << i;
+  EXPECT_EQ(s.IDUMP(2), 9);
+  EXPECT_EQ(s.SNOCAP(2), 10.0f);
+  EXPECT_EQ(s.NSDC(2), 11);
+}
+
+TEST(ParSections, InterceptionMonthsFillTheirRows) {
+  ParRun run(2, 1);
+  run.load(":InterceptionCapacity\n:IntCap_Mar 3.0 3.5\n:IntCap_Jan 1.0 1.5\n:intcap_Feb 9 9\n"
+           ":IntCap_Dec 12.0 12.5\n:EndInterceptionCapacity\n");
+  read_interception_capacity(run.st);
+  EXPECT_EQ(run.st.H(1, 2), 1.5f);
+  EXPECT_EQ(run.st.H(2, 1), 0.0f);
+  EXPECT_EQ(run.st.H(3, 1), 3.0f);
+  EXPECT_EQ(run.st.H(12, 2), 12.5f);
+}
+
+TEST(ParSections, EvaporationSwitchesAndApiLimits) {
+  ParRun run(2, 1);
+  run.load(":MonthlyEvap\n:Montly_ET_Mar 1.0 2.0\n:Monthly_ET_Jan 5 5\n:EndMonthlyEvap\n"
+           ":OptimizationSwitches\n:numa 1\n:nper 2\n:kcx 4\n:maxn 5\n:ddsflg 1\n:errflg 6\n"
+           ":EndOptimizationSwitches\n:APILimits\n:a5dlt 0.1\n:a5low 0.5\n:a5hgh 2.0\n:EndAPILimits\n");
+  run.st.EVAP(1, 1) = 7.0f;
+  read_monthly_evaporation(run.st);
+  read_optimization_switches(run.st);
+  read_api_limits(run.st);
+  const RunState& s = run.st;
+  EXPECT_EQ(s.EVAP(1, 1), 0.0f);  // cleared, and "Monthly" is no keyword
+  EXPECT_EQ(s.EVAP(1, 3), 1.0f);
+  EXPECT_EQ(s.EVAP(2, 3), 2.0f);
+  EXPECT_EQ(s.numa, 1);
+  EXPECT_EQ(s.nper, 2);
+  EXPECT_EQ(s.kc, 4);  // ":kc" takes any word that begins with it
+  EXPECT_EQ(s.maxn, 5);
+  EXPECT_EQ(s.ddsflg, 1);
+  EXPECT_EQ(s.errflg, 6);
+  EXPECT_EQ(s.a5dlt, 0.1f);
+  EXPECT_EQ(s.a5low, 0.5f);
+  EXPECT_EQ(s.a5hgh, 2.0f);
+}
+
+// Each section's end test: the par file, and the console lines, log lines
+// and stop text that its failed last keyword line gives.
+TEST(ParSections, FailedLastKeywordLineStopsWithTheSectionsTexts) {
+  struct Case {
+    std::string file;
+    std::string console;
+    std::string log;
+    std::string stop;
+    int pauses = 0;
+  };
+  const Case cases[] = {
+      {":GlobalParameters\n:iopt 1.5\n:EndGlobalParameters\n", " error in :GlobalParameters\n",
+       " Error: in :GlobalParameters\n Error: program aborted in read_par_parser @ 572\n",
+       "Program aborted in read_par_parser @ 322"},
+      {":RoutingParameters\n:flz 1 2\n:pwr 1 x\n:EndRoutingParameters\n", " read error in :RoutingParameters\n",
+       " Error: read error in :RoutingParameters\n Error: program aborted in read_par_parser @ 636\n",
+       "Program aborted in read_par_parser @ 637"},
+      {":HydrologicalParameters\n:fpet 1 2\n:EndHydrologicalParameters\n",
+       " read error in :HydrologicalParameters\n\n",
+       " Error: read error in :HydrologicalParameters\n Error: program aborted in read_par_parser @ 711\n",
+       "Program aborted in read_par_parser @ 711"},
+      {":SnowParameters\n:idump 1 1.5 2\n:EndSnowParameters\n", " error in :SnowParameters\n\n",
+       " Error: read error in :SnowParameters\n Error: program aborted in read_par_parser @ 763\n",
+       "Program aborted in read_par_parser @ 764"},
+      {":InterceptionCapacity\n:IntCap_Jul 1\n:EndInterceptionCapacity\n", " error in :Interception table\n\n",
+       " Error: read error in Interception table\n Error: program aborted in read_par_parser @ 803\n",
+       "Program aborted in read_par_parser @ 803"},
+      {kQuietWater + ":MonthlyEvap\n:Montly_ET_Jul 1 2\n:EndMonthlyEvap\n",
+       " error in :MonthlyEvaporatioTabble\n\npaused, type [enter] to abort\n", "", "Program aborted in read_par_parser @ 593", 1},
+      {kQuietWater + ":OptimizationSwitches\n:numa one\n:EndOptimizationSwitches\n",
+       " error in :OptimizationSwitches\n\n",
+       " Error: red error in :OptimizationSwitches\n Error: program aborted in read_par_parser @ 1007\n",
+       "Program aborted in read_par_parser @ 1008"},
+      {kQuietWater + ":APILimits\n:a5low high\n:EndAPILimits\n", " error in HydrologicalParLimits\n\n",
+       " Error: read error in HydrologicalParLimits\n Error: program aborted in read_par_parser @ 1100\n",
+       "Program aborted in read_par_parser @ 1101"},
+      {kQuietWater + ":HydrologicalParLimits\n:akdlt 1.0\n:EndHydrologicalParLimits\n",
+       " error in HydrologicalParLimits\n\n",
+       " Error: read error in HydrologicalParLimits\n Error: program aborted in read_par_parser @ 1100\n",
+       "Program aborted in read_par_parser @ 1101"},
+      {kQuietWater + ":GlobalSnowParLimits\n:fmadjustdlt\n:EndGlobalSnowParLimits\n",
+       " error in GlobalSnowParLinmits\n",
+       " Error: read error in GlobalSnowParLinmits\n Error: program aborted in read_par_parser @ 1137\n",
+       "Program aborted in read_par_parser @ 1138"},
+      {kQuietWater + ":SnowParLimits\n:basedlt 1.0\n:EndSnowParLimits\n", " error in error in SnowParLimits\n",
+       " Error: read error in error in SnowParLimits\n Error: program aborted in read_par_parser @ 1173\n",
+       "Program aborted in read_par_parser @ 1173"},
+      {kQuietWater + ":RoutingParLimits\n:flzdlt 1.0\n:EndRoutingParLimits\n",
+       " error in error in RoutingParLimits\n",
+       " Error: read error in error in RoutingParLimits\n Error: program aborted in read_par_parser @ 1228\n",
+       "Program aborted in read_par_parser @ 1229"},
+      {kQuietWater + ":GlobalParLimits\n:rlapsedlt\n:EndGlobalParLimits\n", " read error in GlobalParLimits\n",
+       " Error: read error in error in GlobalParLimits\n Error: program aborted in read_par_parser @ 1258\n",
+       "Program aborted in read_par_parser @ 1259"},
+  };
+  for (const Case& c : cases) {
+    ParRun run(3, 2);
+    run.console.input = {""};
+    run.load(c.file);
+    EXPECT_EQ(run.stop_of([&] { run.sections(); }), c.stop) << c.file;
+    EXPECT_EQ(run.console.output, c.console) << c.file;
+    EXPECT_EQ(log_after_opening(run), c.log) << c.file;
+    EXPECT_EQ(run.console.lines_read, c.pauses) << c.file;
+  }
+}
+
+TEST(ParSections, ApiLimitsFailureIsForgottenAfterAGoodHydrologicalLimitsLine) {
+  ParRun run(3, 2);
+  run.load(kQuietWater + ":APILimits\n:a5low high\n:EndAPILimits\n:HydrologicalParLimits\n:aklow 1 2 3\n"
+           ":EndHydrologicalParLimits\n:GlobalParLimits\n:EndGlobalParLimits\n");
+  EXPECT_EQ(run.stop_of([&] { run.sections(); }), "");
+  EXPECT_EQ(run.st.AKLOW(3), 3.0f);
+}
+
+}  // namespace
+}  // namespace kv
