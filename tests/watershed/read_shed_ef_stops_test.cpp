@@ -215,7 +215,7 @@ TEST(ReadShedEfStops, AttributeWithoutValueGridCannotBeReleased) {
   rs.shedHeader.r2c.ensim.attCount = 2;
   ASSERT_TRUE(rs.shedHeader.r2c.ensim.ATTLIST(1).VAL.allocate(6));
   try {
-    finish_watershed_grids(rs, 31, 1);
+    finish_watershed_grids(rs, 31, 1, 0);
     FAIL() << "no stop";
   } catch (const RunStop& stop) {
     EXPECT_STREQ(stop.what(), "deallocation error in read_gsm_ef()");
