@@ -103,11 +103,11 @@ TEST(EventSwitches, RoutingWithModelFlagStops) {
     EXPECT_STREQ(stop.what(), " Program aborted in rdevt @ 198");
     EXPECT_EQ(run.console.output,
               "\n"
-              " You can not have the routeflg = y AND\n"
-              " the modelflg = r, i or l \n"
+              "  You can not have the routeflg = y AND\n"
+              "  the modelflg = r, i or l \n"
               "\n"
-              " Please pick one or the other as \"n\"\n"
-              "   and try again. Sorry.\n"
+              "  Please pick one or the other as \"n\"\n"
+              "    and try again. Sorry.\n"
               "\n");
   }
   EventRun fine;
