@@ -121,9 +121,12 @@ TEST_F(ExampleRun, WritesTheReviewedResultAndShowsBannerReportAndEndBox) {
   };
   EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()), endBox);
 
-  // The parameter file name, all 256 characters of its slot, on one line.
+  // The parameter file name, all 256 characters of its slot, on one line,
+  // after the watershed reader and before the parameter reader's first line.
   const std::string slot2 = " basin\\tanager_par.csv" + std::string(256 - 21, ' ') + "\n";
-  EXPECT_NE(out.find("\n" + slot2), std::string::npos);
+  const std::size_t slot2At = out.find("\n" + slot2);
+  ASSERT_NE(slot2At, std::string::npos);
+  EXPECT_EQ(out.substr(slot2At + 1 + slot2.size(), 3), " F\n");
   // The limit report reaches the console too.
   EXPECT_NE(out.find(" ERROR:  value > upper limit pwr_upland\n"), std::string::npos);
   EXPECT_NE(out.find(" par files used as input:  basin\\tanager_par.csv"), std::string::npos);
