@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "generator/write_list_rows.h"
+#include "generator/write_notes.h"
 #include "generator/writer_fixture.h"
 #include "toolkit/run_stop.h"
 
@@ -98,6 +100,20 @@ TEST_F(LimitReportTest, TheReportIsKeptInMemorySoAUsersTempFileSurvives) {
   check({"fpet_wetlan      0.50000       1.00000       10.0000     none  none  none  free "});
   EXPECT_EQ(fs.files["temp.txt"], "my notes\n");
   EXPECT_EQ(result(), listed + file_report({" ERROR:  value < lower limit fpet_wetla"}));
+}
+
+// The check reads the list as written, so values are compared as printed
+// with six significant digits, not as the parameter file reader holds them.
+TEST_F(LimitReportTest, ComparesTheListedNumbersAsPrinted) {
+  make_classes(2, 1);
+  set("fpet_", 1, 0.49999997f, 0.5f, 1.0f, 1.0f);  // printed 0.500000: equal to its limit
+  set("fpet_", 2, 0.4999f, 0.5f, 1.0f, 1.0f);      // printed 0.499900: below
+  assign(rs->FLN(2), "basin/params.par");
+  WRITE_LIST_HEADER(*rs);
+  WRITE_HYDRO_LIST_ROWS(*rs);
+  WRITE_NOTES(*rs);
+  CHECK_LIST_LIMITS(*rs);
+  EXPECT_EQ(console.output, console_report({" ERROR:  value < lower limit fpet_cls02"}));
 }
 
 TEST_F(LimitReportTest, AnEmptyResultFileIsARunTimeError) {
