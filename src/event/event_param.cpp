@@ -1,5 +1,6 @@
 #include "event/event_param.h"
 
+#include <algorithm>
 #include <array>
 
 #include "toolkit/ef_parse_utilities.h"
@@ -221,7 +222,8 @@ void INITEVENTPARAM(EventParam& event) {
 
 int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWORD, int keyLen,
                     std::string_view subString, const std::string& where) {
-  const std::size_t length = keyLen < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(keyLen), KEYWORD.size());
+  const std::size_t length =
+      keyLen < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(keyLen), KEYWORD.size());
   const std::string_view keyword = KEYWORD.substr(0, length);
   const EventKeyword* entry = find_keyword(keyword);
   if (entry == nullptr) unknown_keyword(console, keyword);

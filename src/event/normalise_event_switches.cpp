@@ -135,12 +135,13 @@ void set_ice_switches(RunState& rs) {
 
 void check_routing(RunState& rs) {
   if (rs.routeflg == 'y' && rs.modelflg != 'n') {
+    // Free-format lines: the texts' own leading blanks follow the line's.
     rs.console.line("");
-    rs.console.line(" You can not have the routeflg = y AND");
-    rs.console.line(" the modelflg = r, i or l ");
+    rs.console.line((FreeLine() << " You can not have the routeflg = y AND").str());
+    rs.console.line((FreeLine() << " the modelflg = r, i or l ").str());
     rs.console.line("");
-    rs.console.line(" Please pick one or the other as \"n\"");
-    rs.console.line("   and try again. Sorry.");
+    rs.console.line((FreeLine() << " Please pick one or the other as \"n\"").str());
+    rs.console.line((FreeLine() << "   and try again. Sorry.").str());
     rs.console.line("");
     stop_run(" Program aborted in rdevt @ 198");
   }

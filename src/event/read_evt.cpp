@@ -95,14 +95,14 @@ void read_chained_events(RunState& rs) {
 
   // One free-format text item, read and discarded; blank records are skipped.
   std::string first;
-  if (rs.units.read_line(kEventUnit, first) != 0)
-    runtime_error(rs.units.where(kEventUnit) + ": end of file while looking for the line after :noeventstofollow");
+  const int firstStatus = rs.units.read_line(kEventUnit, first);
+  if (firstStatus != 0)
+    runtime_error(where + (firstStatus < 0 ? ": end of file" : ": read error") +
+                  " where the line after :noeventstofollow was expected");
   std::string discarded = blank_field(kLineLength);
   ListReader read(first, [&rs](std::string& record) { return rs.units.read_line(kEventUnit, record) == 0; });
   read(discarded);
-  if (!read.ok()) {
-    require(read, rs.units.where(kEventUnit));
-  }
+  require(read, rs.units.where(kEventUnit));
 
   rs.noeventstofollow = rs.event.noeventstofollow;
   const std::int32_t count = rs.noeventstofollow;

@@ -1,4 +1,9 @@
-#include "parameters/channel_checks.h"
+// Channel parameter checks of every river class: negative flz raised to a
+// tiny positive value, pwr out of range noticed with a pause (runs without
+// DDS and without numa only), a width/depth ratio of zero or less refused,
+// and with wetlands on, theta, width/depth and kcond too close to zero
+// refused after all of them are reported.
+#include "parameters/parameter_checks.h"
 
 #include <cmath>
 #include <string>
@@ -44,7 +49,7 @@ void report_wetland_value(RunState& rs, const WetlandChannelTest& test, std::int
 
 }  // namespace
 
-void CHECK_CHANNEL_PARAMETERS(RunState& rs) {
+void check_channel_parameters(RunState& rs) {
   for (std::int32_t i = 1; i <= rs.numriverclasses; ++i) {
     float& flz = rs.FLZ_O(i);
     if (flz < 0.0f) flz = 1.0e-31f;

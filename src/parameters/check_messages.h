@@ -1,27 +1,23 @@
-// Message helpers shared by the checks and corrections that run after the
-// parameter file is closed: free-format lines to the console and to the logs
-// on units 98 and 63, and the Enter-key pause.
+// Message helpers of the checks and corrections that run after the parameter
+// file is closed: free-format lines to the console and the log (unit 98),
+// notices of several lines, and the Enter-key pause.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "parameters/par_messages.h"
 #include "rundata/run_state.h"
 #include "toolkit/field_editor.h"
 
 namespace kv::checks {
 
-inline constexpr int kLogUnit = 98;
 inline constexpr int kSnowLogUnit = 63;
 inline constexpr std::string_view kContinuePrompt = "paused, type [enter] to continue";
 
-// One free-format line on the console.
-inline void say(RunState& rs, const FreeLine& line) { rs.console.line(line.str()); }
-// An empty free-format line on the console.
-inline void say_empty(RunState& rs) { rs.console.line(FreeLine().str()); }
-// One free-format line in the log (unit 98).
-inline void log(RunState& rs, const FreeLine& line) { rs.units.write_line(kLogUnit, line.str()); }
+inline void say(RunState& rs, const FreeLine& line) { par_console(rs, line); }
+inline void say_empty(RunState& rs) { par_console(rs, FreeLine()); }
+inline void log(RunState& rs, const FreeLine& line) { par_log(rs, line); }
 // The prompt "paused, type [enter] to continue" and the wait for Enter.
 inline void pause_to_continue(RunState& rs) { rs.console.pause(kContinuePrompt); }
 
@@ -40,6 +36,6 @@ inline void say_lines(RunState& rs, const Lines& lines) {
 
 // True when the one-character switch holds the lower-case letter "y".
 inline bool is_y(char flag) { return flag == 'y'; }
-inline bool is_y(std::string_view flag) { return flag.size() >= 1 && flag[0] == 'y'; }
+inline bool is_y(std::string_view flag) { return flag == "y"; }
 
 }  // namespace kv::checks

@@ -1,10 +1,15 @@
-#include "parameters/class_name_checks.h"
+// Land-cover class names and class roles: the usual spellings of glacier,
+// wetland and water become one lower-case form, the glacier class is
+// recorded, glacier-melt tracing is switched off without a glacier class,
+// and the wetland class position, rec values and the water class's negative
+// conductivities are enforced.
+#include "parameters/parameter_checks.h"
 
 #include <string>
 #include <string_view>
 
 #include "parameters/check_messages.h"
-#include "parameters/class_role_check.h"
+#include "parameters/class_roles.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
 
@@ -64,7 +69,7 @@ void check_tracer(RunState& rs) {
 
 void check_wetland_class(RunState& rs) {
   if (!checks::is_y(rs.wetflg)) return;
-  REQUIRE_CLASS_ROLES(rs, 3, "the wetland class (class classcount-2)");
+  require_land_classes(rs, 3, "with wetflg = y the wetland class is class classcount-2");
   const std::int32_t wetland = rs.classcount - 2;
   const std::string& name = rs.NCLASS(wetland);
   if (begins_with(name, "wetland")) return;
@@ -97,7 +102,7 @@ void check_rec(RunState& rs) {
 }
 
 void check_water_class(RunState& rs) {
-  REQUIRE_CLASS_ROLES(rs, 2, "the water class (class classcount-1)");
+  require_land_classes(rs, 2, "the water class is class classcount-1");
   const std::int32_t water = rs.classcount - 1;
   const float ak = rs.AK(water);
   const float akfs = rs.AKFS(water);
@@ -116,7 +121,7 @@ void check_water_class(RunState& rs) {
 
 }  // namespace
 
-void CHECK_CLASS_NAMES(RunState& rs) {
+void check_class_names_and_roles(RunState& rs) {
   normalise_names(rs);
   check_tracer(rs);
   check_wetland_class(rs);

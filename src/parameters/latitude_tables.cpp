@@ -1,4 +1,9 @@
-#include "parameters/latitude_tables.h"
+// The per-grid sine, cosine and tangent of latitude: with flgevp2 2 every
+// grid takes the parameter file's mid-basin lat; with flgevp2 4 each grid's
+// latitude comes from its row, in degrees on a LATLONG grid, otherwise from
+// lat as the origin's latitude and the row height converted to degrees.
+// The three tables are always created with totalnumofgrids entries.
+#include "parameters/parameter_checks.h"
 
 #include <cmath>
 #include <string_view>
@@ -98,7 +103,7 @@ void latitude_per_grid(RunState& rs) {
 
 }  // namespace
 
-void BUILD_LATITUDE_TABLES(RunState& rs) {
+void build_latitude_tables(RunState& rs) {
   if (!rs.SINLAT.allocated()) {
     if (!rs.SINLAT.allocate(rs.totalnumofgrids) || !rs.COSLAT.allocate(rs.totalnumofgrids) ||
         !rs.TANLAT.allocate(rs.totalnumofgrids)) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "parameters/class_role_check.h"
+#include "parameters/class_roles.h"
 #include "parameters/par_messages.h"
 
 namespace kv {
@@ -15,7 +15,7 @@ float larger(float a, float b) { return std::fmax(a, b); }
 
 // The water class's interception is capped at 1.0E-06 in every month.
 void cap_water_interception(RunState& st) {
-  const std::int32_t water = st.classcount - 1;
+  const std::int32_t water = water_class(st);
   for (std::int64_t m = 1; m <= 12; ++m) st.H(m, water) = std::fmin(st.H(m, water), 1.0e-06f);
 }
 
@@ -23,8 +23,8 @@ void cap_water_interception(RunState& st) {
 // becomes a copy of the first.
 void copy_wetland_pair(RunState& st) {
   if (st.wetflg != 'y') return;
-  const std::int32_t j = st.classcount - 3;
-  const std::int32_t k = st.classcount - 2;
+  const std::int32_t j = wetland_pair_first(st);
+  const std::int32_t k = wetland_class(st);
   if (st.NCLASS(j) != st.NCLASS(k)) return;
 
   for (Array1<float>* a : {&st.DS, &st.DSFS, &st.REC, &st.AK, &st.AKFS, &st.RETN, &st.AK2, &st.AK2FS,
@@ -57,7 +57,7 @@ void copy_wetland_pair(RunState& st) {
 }
 
 void warn_water_ftall(RunState& st) {
-  const float ftall = st.FTALL(st.classcount - 1);
+  const float ftall = st.FTALL(water_class(st));
   if (!(ftall <= 0.1f || ftall > 1.5f)) return;
   par_console(st, "");
   par_console(st, "Warning:");
@@ -97,9 +97,9 @@ void derive_soil_potentials(RunState& st) {
 }
 
 void derive_interception_and_potentials(RunState& st) {
-  REQUIRE_CLASS_ROLES(st, 2, "the water class (class classcount-1)");
+  require_land_classes(st, 2, "the water class is class classcount-1");
   if (st.wetflg == 'y')
-    REQUIRE_CLASS_ROLES(st, 4, "the wetland class pair (classes classcount-3 and classcount-2)");
+    require_land_classes(st, 4, "with wetflg = y the wetland pair is classes classcount-3 and classcount-2");
   cap_water_interception(st);
   copy_wetland_pair(st);
   warn_water_ftall(st);

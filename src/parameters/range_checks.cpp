@@ -1,4 +1,8 @@
-#include "parameters/range_checks.h"
+// Land-cover class and global coefficient range checks: conductivities must
+// be positive, fratio and its limits must lie in range (all stop the run);
+// a7 draws a warning, a3, a4, a9 and a10 out of range take a default, a12
+// not given draws a notice, and the notices pause at most twice.
+#include "parameters/parameter_checks.h"
 
 #include <string>
 #include <string_view>
@@ -166,7 +170,7 @@ void trace(RunState& rs, const char* text) {
 
 }  // namespace
 
-void CHECK_CLASS_RANGES(RunState& rs) {
+void check_coefficient_ranges(RunState& rs) {
   for (const ConductivityCheck& check : kConductivityChecks) check_conductivity(rs, check);
   for (const FratioCheck& check : kFratioChecks) check_fratio(rs, check);
 

@@ -1,4 +1,9 @@
-#include "parameters/river_class_corrections.h"
+// First corrections after the parameter file is closed: the close notice, the
+// rlake value and its upper limit pulled down to 1.0e-8, and the routing
+// values of each basin grid's river class copied to the grid. A basin grid
+// whose river class (IBN) lies outside 1..numriverclasses, or more basin grids
+// than grids, stops the run before any river-class array is indexed.
+#include "parameters/parameter_checks.h"
 
 #include <cmath>
 #include <string>
@@ -68,7 +73,7 @@ void check_basin_grids(RunState& rs) {
 
 }  // namespace
 
-void CORRECT_RIVER_CLASSES(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) {
+void correct_river_classes(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) {
   if (rs.iopt > 0) {
     say(rs, FreeLine() << "Closed unit=" << unitNumber);
     say(rs, FreeLine() << std::string_view(rs.FLN(fileSlot)).substr(0, 50) << "read");

@@ -1,10 +1,14 @@
-#include "parameters/switch_override.h"
+// The optimisation switch ddsflg may be replaced from the one-value file
+// "ddsflg_override.txt" (looked at only when the parameter file set ddsflg
+// above 0); with ddsflg 1 the second wetland class then takes the first's
+// fratio, fm, base and sublimation rate.
+#include "parameters/parameter_checks.h"
 
 #include <string>
 #include <string_view>
 
 #include "parameters/check_messages.h"
-#include "parameters/class_role_check.h"
+#include "parameters/class_roles.h"
 #include "toolkit/list_reader.h"
 #include "toolkit/run_stop.h"
 
@@ -23,7 +27,7 @@ void override_ddsflg(RunState& rs) {
   }
   std::string record;
   if (rs.units.read_line(kOverrideUnit, record) != 0) {
-    runtime_error(std::string(kOverrideFile) + ":1: end of file while reading ddsflg");
+    runtime_error(std::string(kOverrideFile) + ": end of file while reading ddsflg: the file is empty");
   }
   ListReader read(record, [&rs](std::string& next) {
     return rs.units.read_line(kOverrideUnit, next) == 0;
@@ -40,7 +44,7 @@ void override_ddsflg(RunState& rs) {
 
 void equalise_wetlands(RunState& rs) {
   if (rs.ddsflg != 1) return;
-  REQUIRE_CLASS_ROLES(rs, 4, "the wetland class pair (classes classcount-3 and classcount-2)");
+  require_land_classes(rs, 4, "with ddsflg = 1 the wetland pair is classes classcount-3 and classcount-2");
   const std::int32_t source = rs.classcount - 3;
   const std::int32_t target = rs.classcount - 2;
   const bool target_is_wetland = std::string_view(rs.NCLASS(target)).substr(0, 7) == "wetland";
@@ -55,7 +59,7 @@ void equalise_wetlands(RunState& rs) {
 
 }  // namespace
 
-void OVERRIDE_DDSFLG_AND_EQUALISE_WETLANDS(RunState& rs) {
+void override_ddsflg_and_equalise_wetlands(RunState& rs) {
   override_ddsflg(rs);
   equalise_wetlands(rs);
 }

@@ -1,11 +1,17 @@
-#include "parameters/value_checks.h"
+// Value checks after the class roles: fmadjust without limits, the water
+// class's fpet, pwp and spore floors, the sublimation factor cap, the tempa3
+// floor, interception capacities and evaporation weights derived again with
+// a second floor on the capacities, the ak2/ak2fs upper bound, flz warnings,
+// and the soil potentials derived again.
+#include "parameters/parameter_checks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "parameters/check_messages.h"
-#include "parameters/class_role_check.h"
+#include "parameters/class_roles.h"
+#include "parameters/parameter_derivations.h"
 #include "toolkit/run_stop.h"
 
 namespace kv {
@@ -28,7 +34,7 @@ void check_fmadjust(RunState& rs) {
 }
 
 void check_water_fpet(RunState& rs) {
-  REQUIRE_CLASS_ROLES(rs, 2, "the water class (class classcount-1)");
+  require_land_classes(rs, 2, "the water class is class classcount-1");
   const float fpet = rs.FPET(rs.classcount - 1);
   if (!(fpet <= 0.0f)) return;
   checks::say_empty(rs);
@@ -124,33 +130,9 @@ void warn_flz(RunState& rs) {
   }
 }
 
-// The monthly interception capacities floored at a11 and the evaporation
-// weights, as after the interception section.
-void derive_evaporation_weights(RunState& rs) {
-  for (std::int32_t j = 1; j <= rs.classcount; ++j) {
-    float hmax = 0.0f;
-    for (std::int32_t m = 1; m <= 12; ++m) {
-      rs.H(m, j) = std::max(rs.a11, rs.H(m, j));
-      hmax = std::max(hmax, rs.H(m, j));
-    }
-    for (std::int32_t m = 1; m <= 12; ++m) rs.FPETMO(m, j) = (rs.FTALL(j) * rs.H(m, j)) / hmax;
-  }
-}
-
-float soil_potential(float conductivity) {
-  return 100.0f + 250.0f * -std::log10(conductivity / 3600.0f);
-}
-
-void derive_soil_potentials(RunState& rs) {
-  for (std::int32_t j = 1; j <= rs.classcount; ++j) {
-    if (rs.AK(j) > 0.0f) rs.POT(j) = soil_potential(rs.AK(j));
-    if (rs.AKFS(j) > 0.0f) rs.POTFS(j) = soil_potential(rs.AKFS(j));
-  }
-}
-
 }  // namespace
 
-void CHECK_VALUES(RunState& rs) {
+void check_values_and_derive_again(RunState& rs) {
   trace(rs, "param 9");
   check_fmadjust(rs);
   check_water_fpet(rs);

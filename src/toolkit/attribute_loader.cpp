@@ -62,9 +62,8 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
     // One zero-filled grid per attribute, reserved once: values that are not
     // read stay 0.
     if (!attribute.VAL.allocate(cells)) {
-      stop_run("Error in " + std::string(trimmed(units.file_name(unit))) +
-               ": no storage for the " + count_text(cells) + " values of attribute " +
-               count_text(i));
+      runtime_error(units.where(unit) + ": no storage for the " + count_text(cells) +
+                    " values of attribute " + count_text(i));
     }
 
     if (commented) {

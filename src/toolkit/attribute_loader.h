@@ -29,8 +29,8 @@ void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_vi
 // stands right after the header, into VAL of entries 1 to attCount; each VAL
 // gets nx*ny elements, row j filling elements (j-1)*nx+1 to j*nx. A bad value,
 // a slash or the end of the file ends a row's read early; its remaining
-// elements stay 0. No line after the header, or a comment line that cannot be
-// read, is a run-time error; bad extents or storage that cannot be had stop
+// elements stay 0. No line after the header, a comment line that cannot be
+// read, or storage that cannot be had is a run-time error; bad extents stop
 // the run.
 void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
                        Units& units);

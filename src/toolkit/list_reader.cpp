@@ -1,5 +1,6 @@
 #include "toolkit/list_reader.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,23 @@
 #include "toolkit/run_stop.h"
 
 namespace kv {
+
+// The parts of a real number as written: [sign] digits [. digits]
+// [(E|D) [sign] digits], with at least one digit before the exponent.
+struct RealShape {
+  bool negative = false;
+  bool has_plus = false;
+  bool d_exponent = false;         // exponent letter D or d (E for the conversion)
+  std::size_t mantissa_begin = 0;  // first character after the sign
+  std::size_t mantissa_end = 0;    // the exponent letter, or the end
+  long long int_digits = 0;        // digits before the point
+  long long fraction_digits = 0;   // digits after the point
+  long long leading_zeros = 0;     // zeros before the first non-zero digit
+  bool nonzero = false;            // some digit is not zero
+  std::uint32_t digits_value = 0;  // all digits as one whole number ...
+  bool digits_exact = true;        // ... while it stays within 2^24
+  long long exponent = 0;          // the written exponent, held within +-10^9
+};
 
 namespace {
 
@@ -33,18 +51,24 @@ bool equals_folded(std::string_view text, std::string_view lower_word) {
 // A failure message shows at most this many characters of the value.
 constexpr std::size_t kShownLength = 60;
 
-// The shape of a real number as written: where its digits and exponent lie.
-struct RealShape {
-  bool negative = false;
-  bool has_plus = false;
-  bool d_exponent = false;  // exponent letter D or d (E for the conversion)
-  std::size_t mantissa_begin = 0;
-  std::size_t mantissa_end = 0;
-  std::size_t exponent_begin = 0;  // first character after the letter
-};
+constexpr std::uint32_t kExactFloatInteger = 1u << 24;
 
-// Checks the form [sign] digits [. digits] [(E|D) [sign] digits] with at least
-// one digit in the mantissa. Returns false when the text has another form.
+// Takes one mantissa digit into the shape.
+inline void take_digit(RealShape& s, char c) {
+  if (!s.nonzero) {
+    if (c == '0') {
+      ++s.leading_zeros;
+      return;
+    }
+    s.nonzero = true;
+  }
+  if (s.digits_exact) {
+    s.digits_value = s.digits_value * 10u + static_cast<std::uint32_t>(c - '0');
+    if (s.digits_value > kExactFloatInteger) s.digits_exact = false;
+  }
+}
+
+// Fills `s` from the text; false when the whole text is not a real number.
 bool real_shape(std::string_view t, RealShape& s) {
   std::size_t i = 0;
   const std::size_t n = t.size();
@@ -54,64 +78,65 @@ bool real_shape(std::string_view t, RealShape& s) {
     ++i;
   }
   s.mantissa_begin = i;
-  std::size_t digits = 0;
-  while (i < n && is_digit(t[i])) ++i, ++digits;
-  if (i < n && t[i] == '.') {
-    ++i;
-    while (i < n && is_digit(t[i])) ++i, ++digits;
+  for (; i < n && is_digit(t[i]); ++i) {
+    ++s.int_digits;
+    take_digit(s, t[i]);
   }
-  if (digits == 0) return false;
+  if (i < n && t[i] == '.') {
+    for (++i; i < n && is_digit(t[i]); ++i) {
+      ++s.fraction_digits;
+      take_digit(s, t[i]);
+    }
+  }
+  if (s.int_digits + s.fraction_digits == 0) return false;
   s.mantissa_end = i;
-  s.exponent_begin = n;
   if (i == n) return true;
-  const char letter = lower(t[i]);
-  if (letter != 'e' && letter != 'd') return false;
-  s.d_exponent = letter == 'd';
+  if (lower(t[i]) != 'e' && lower(t[i]) != 'd') return false;
+  s.d_exponent = lower(t[i]) == 'd';
   ++i;
-  s.exponent_begin = i;
-  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t exponent_digits = 0;
-  while (i < n && is_digit(t[i])) ++i, ++exponent_digits;
-  return exponent_digits > 0 && i == n;
+  bool negative = false;
+  if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  const std::size_t digits_begin = i;
+  long long e = 0;
+  for (; i < n && is_digit(t[i]); ++i) {
+    if (e < 1000000000LL) e = e * 10 + (t[i] - '0');
+  }
+  s.exponent = negative ? -e : e;
+  return i > digits_begin && i == n;
+}
+
+// Powers of ten that a float holds exactly.
+constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// The common short value: digits (a whole number of at most 2^24) times a
+// power of ten within 10^+-10. Both factors are exact floats, so one multiply
+// or divide in single precision rounds once, to the nearest float: the value
+// from_chars gives, found much faster. False when the value is not of this
+// kind (or floats are evaluated in a wider precision here).
+[[gnu::always_inline]] inline bool short_value(std::uint64_t digits, long long power,
+                                               bool negative, float& value) {
+#if FLT_EVAL_METHOD == 0
+  if (digits > kExactFloatInteger || power < -10 || power > 10) return false;
+  const float whole = static_cast<float>(digits);
+  const float v = power >= 0 ? whole * kExactPowersOfTen[power] : whole / kExactPowersOfTen[-power];
+  value = negative ? -v : v;
+  return true;
+#else
+  (void)digits;
+  (void)power;
+  (void)negative;
+  (void)value;
+  return false;
+#endif
 }
 
 // For a number the conversion found out of range: true when its magnitude is
-// at least 1 (so too large for a 32-bit real), false when below 1 (too small).
-bool magnitude_at_least_one(std::string_view t, const RealShape& s) {
-  long long decimal_exponent = 0;  // the written exponent
-  bool found = false;
-  long long place = 0;  // power of ten of the first non-zero digit
-  std::size_t point = s.mantissa_end;
-  for (std::size_t i = s.mantissa_begin; i < s.mantissa_end; ++i) {
-    if (t[i] == '.') {
-      point = i;
-      break;
-    }
-  }
-  for (std::size_t i = s.mantissa_begin; i < s.mantissa_end && !found; ++i) {
-    if (t[i] == '.') continue;
-    if (t[i] != '0') {
-      found = true;
-      // Digits before the point count down to 10^0, those after it from 10^-1.
-      if (i < point) {
-        place = static_cast<long long>(point - i - 1);
-      } else {
-        place = -static_cast<long long>(i - point);
-      }
-    }
-  }
-  if (!found) return false;
-  if (s.exponent_begin < t.size()) {
-    std::size_t i = s.exponent_begin;
-    bool negative = false;
-    if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
-    long long e = 0;
-    for (; i < t.size(); ++i) {
-      if (e < 1000000000LL) e = e * 10 + (t[i] - '0');
-    }
-    decimal_exponent = negative ? -e : e;
-  }
-  return place + decimal_exponent >= 0;
+// at least 1 (so too large for a float), false when below 1 (too small).
+bool magnitude_at_least_one(const RealShape& s) {
+  if (!s.nonzero) return false;
+  const long long first_digit_power = s.int_digits - s.leading_zeros - 1;
+  return first_digit_power + s.exponent >= 0;
 }
 
 }  // namespace
@@ -314,51 +339,35 @@ void ListReader::read_one(std::int32_t& value) {
   }
 }
 
-void ListReader::read_one(float& value) {
-  ++item_;
-  if (done_ || next_token() != Next::Value) return;
-  if (quote_ != 0) {
-    fail("bad real number", shown_quoted());
+// Converts the real number token_ of the given shape into `value`, or fails.
+void ListReader::convert_real(const RealShape& shape, float& value) {
+  if (shape.digits_exact &&
+      short_value(shape.digits_value, shape.exponent - shape.fraction_digits, shape.negative, value)) {
     return;
   }
+  // Otherwise convert straight to the nearest float. from_chars takes neither
+  // a plus sign nor a D exponent, so such a value goes through a copy.
   const std::string_view t = token_;
-  RealShape shape;
-  if (!real_shape(t, shape)) {
-    // NaN, Inf and Infinity in any case, with an optional sign.
-    const std::string_view word = t.substr(shape.mantissa_begin);
-    float special = 0.0f;
-    if (equals_folded(word, "nan")) {
-      special = std::numeric_limits<float>::quiet_NaN();
-    } else if (equals_folded(word, "inf") || equals_folded(word, "infinity")) {
-      special = std::numeric_limits<float>::infinity();
-    } else {
-      fail("bad real number", t);
-      return;
-    }
-    value = shape.negative ? -special : special;
-    return;
-  }
-  // Convert straight to the nearest float. from_chars takes neither a plus
-  // sign nor a D exponent, so such a value goes through a copy.
   const char* b = t.data() + (shape.has_plus ? 1 : 0);
   const char* e = t.data() + t.size();
-  char buffer[128];
+  char buffer[64];
   if (shape.d_exponent) {
     const std::size_t n = static_cast<std::size_t>(e - b);
+    char* copy = buffer;
     if (n > sizeof buffer) {
-      fail("bad real number", t);  // far longer than any real is written
-      return;
+      long_real_.assign(b, n);  // a value written with very many digits
+      copy = long_real_.data();
+    } else {
+      for (std::size_t i = 0; i < n; ++i) buffer[i] = b[i];
     }
-    std::size_t letter = shape.mantissa_end - (shape.has_plus ? 1 : 0);
-    for (std::size_t i = 0; i < n; ++i) buffer[i] = b[i];
-    buffer[letter] = 'e';
-    b = buffer;
-    e = buffer + n;
+    copy[shape.mantissa_end - (shape.has_plus ? 1 : 0)] = 'e';
+    b = copy;
+    e = copy + n;
   }
   float v = 0.0f;
   const auto [ptr, ec] = std::from_chars(b, e, v, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    if (magnitude_at_least_one(t, shape)) {
+    if (magnitude_at_least_one(shape)) {
       fail("real number out of range", t);
       return;
     }
@@ -368,6 +377,85 @@ void ListReader::read_one(float& value) {
     return;
   }
   value = v;
+}
+
+// The common case of a grid file: a short plain real number (at most 2^24 as
+// a whole number of digits, a power of ten within 10^+-10) after blanks, or
+// after the comma that follows a value, in the current record, scanned once
+// and converted by `short_value`. False, with nothing consumed, for anything
+// else, which the general path then reads or rejects: a null, slash, quote,
+// repeat factor, the end of the record, a long or far-out number, or a value
+// that is not a plain real.
+bool ListReader::plain_real(float& value) {
+  const char* const begin = record_.data();
+  const char* const end = begin + record_.size();
+  const char* c = begin + pos_;
+  while (c < end && is_blank(*c)) ++c;
+  if (c < end && *c == ',' && after_value_) {  // the comma after a value
+    ++c;
+    while (c < end && is_blank(*c)) ++c;
+  }
+  const char* const token = c;
+  bool negative = false;
+  if (c < end && (*c == '-' || *c == '+')) negative = *c++ == '-';
+  std::uint64_t digits = 0;  // 19 digits at most fit; more take the general path
+  const char* const first_digit = c;
+  while (c < end && is_digit(*c)) digits = digits * 10u + static_cast<unsigned>(*c++ - '0');
+  std::ptrdiff_t count = c - first_digit;
+  std::ptrdiff_t fraction = 0;
+  if (c < end && *c == '.') {
+    const char* const after_point = ++c;
+    while (c < end && is_digit(*c)) digits = digits * 10u + static_cast<unsigned>(*c++ - '0');
+    fraction = c - after_point;
+    count += fraction;
+  }
+  if (count == 0 || count > 19) return false;
+  long long power = -fraction;
+  if (c < end && (lower(*c) == 'e' || lower(*c) == 'd')) {
+    ++c;
+    bool negative_exponent = false;
+    if (c < end && (*c == '-' || *c == '+')) negative_exponent = *c++ == '-';
+    const char* const exponent_digits = c;
+    int exponent = 0;
+    while (c < end && is_digit(*c) && exponent < 100) exponent = exponent * 10 + (*c++ - '0');
+    if (c == exponent_digits) return false;
+    power += negative_exponent ? -exponent : exponent;
+  }
+  if (c < end && !ends_value(*c)) return false;
+  if (!short_value(digits, power, negative, value)) return false;
+  token_ = std::string_view(token, static_cast<std::size_t>(c - token));
+  quote_ = 0;
+  pos_ = static_cast<std::size_t>(c - begin);
+  after_value_ = true;
+  return true;
+}
+
+void ListReader::read_one(float& value) {
+  ++item_;
+  if (done_) return;
+  if (repeat_left_ == 0 && plain_real(value)) return;
+  if (next_token() != Next::Value) return;
+  if (quote_ != 0) {
+    fail("bad real number", shown_quoted());
+    return;
+  }
+  RealShape shape;
+  if (real_shape(token_, shape)) {
+    convert_real(shape, value);
+    return;
+  }
+  // NaN, Inf and Infinity in any case, with an optional sign.
+  const std::string_view word = token_.substr(shape.mantissa_begin);
+  float special = 0.0f;
+  if (equals_folded(word, "nan")) {
+    special = std::numeric_limits<float>::quiet_NaN();
+  } else if (equals_folded(word, "inf") || equals_folded(word, "infinity")) {
+    special = std::numeric_limits<float>::infinity();
+  } else {
+    fail("bad real number", token_);
+    return;
+  }
+  value = shape.negative ? -special : special;
 }
 
 void ListReader::read_one(std::string& field) {

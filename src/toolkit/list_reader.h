@@ -14,11 +14,17 @@
 // any case, converted straight to the nearest 32-bit value. A real beyond the
 // 32-bit range is malformed; one too small for it reads as a signed zero.
 //
+// A quoted text of a unit read may go on in the next record (the end of the
+// record adds nothing to it); blank records are passed over.
+//
 // One ListReader is one read statement: construct it on the record, then read
-// the items in order. The record (and the text a unit read's `next` fills)
-// must outlive the reader. The status is 0 on success, -1 when the values ran
-// out, 1 on a malformed value; the items before the failing one keep their new
-// values, the failing one and all after it are left unchanged.
+// the items in order. The first record is viewed, not copied: it must outlive
+// the reader. Like a read statement, the reader leaves the rest of its last
+// record unread; `extra_records` tells how many records it took from `next`.
+// The status is 0 on success, -1 when the values ran out, 1 on a malformed
+// value (failure() says which); the items before the failing one keep their
+// new values, the failing one and all after it are left unchanged; once a
+// read has ended (slash or failure) further items are left unchanged.
 // A read without a status turns a failure into a run-time error: see
 // `require`.
 #pragma once
@@ -30,6 +36,8 @@
 #include <string_view>
 
 namespace kv {
+
+struct RealShape;  // the parts of a written real number, see list_reader.cpp
 
 class ListReader {
  public:
@@ -75,6 +83,8 @@ class ListReader {
   void ran_out();
   std::string shown_quoted() const;
 
+  bool plain_real(float& value);
+  void convert_real(const RealShape& shape, float& value);
   void read_one(std::int32_t& value);
   void read_one(float& value);
   void read_one(std::string& field);
@@ -84,6 +94,7 @@ class ListReader {
   NextRecord next_;
   std::string own_;          // storage of records taken from `next`
   std::string quoted_text_;  // a quoted text with its doubled quotes undone
+  std::string long_real_;    // a long real with its D exponent made an E
   int status_ = 0;
   bool slash_ = false;
   bool done_ = false;

@@ -335,5 +335,51 @@ TEST(ReadEvt, ChainedCountBeyondWhatCanBeHeldIsRefused) {
   EXPECT_EQ(fits.rs.eventCount, 4);
 }
 
+// ---- branches for later events and for an active optimiser ----
+
+TEST(ReadEvt, LaterEventRunsWithTheFirstEventsSwitches) {
+  EventRun run;
+  run.fs.files["dummy"] = "";
+  run.read(":modelflg n\n:wetflg Y\n:deltat_report 3\n:precipscalefactor 1.5\n:basinfilename a.r2c\n");
+  EXPECT_TRUE(run.rs.dailyDiffFound);
+
+  run.rs.eventNumber = 2;
+  run.read(
+      ":modelflg r\n:wetflg n\n:deltat_report 6\n:resumflg y\n:basinfilename b.r2c\n"
+      ":climatenormalsdiff dummy\n:noeventstofollow 2\n# list\na\nb\n");
+  const RunState& rs = run.rs;
+  EXPECT_EQ(rs.modelflg, 'n');
+  EXPECT_EQ(rs.wetflg, 'y');  // the first event's copy, folded
+  EXPECT_EQ(rs.deltat_report, 3);
+  EXPECT_EQ(run.precipScale, 1.5f);
+  EXPECT_EQ(rs.FLN(1), fixed("a.r2c", 256));  // shdflg is not y
+  EXPECT_EQ(rs.chainSkipped, 1);
+  EXPECT_EQ(rs.resumflg, 'n');
+  EXPECT_FALSE(rs.EVENT_FLN.allocated());
+  EXPECT_NE(run.file("fort.98").find(" WARNING:\n"), std::string::npos);
+
+  // A later event without the daily differences the first one had.
+  run.rs.eventNumber = 3;
+  const RunStop stop = run.read_to_stop(":modelflg n\n:climatenormalsdiff diff.r2c\n");
+  EXPECT_EQ(stop.exit_status(), 1);
+  EXPECT_STREQ(stop.what(), "Program aborted in read_evt @ L727");
+  EXPECT_NE(run.console.output.find("\n\n daily differences found for previous event(s) but\n"
+                                    " no this one. Not a good idea so program terminated\n"),
+            std::string::npos);
+}
+
+TEST(ReadEvt, MissingFilePausesWhenTheOptimiserIsOn) {
+  EventRun run;
+  run.rs.ddsflg = 1;
+  run.console.input.push_back("");
+  READ_EVT(run.rs, run.dateText, run.rainConv, run.precipScale, run.SMC5, run.rainHours, run.flowHours);
+  EXPECT_NE(run.console.output.find(" Possibel cause: Not in proper working directory\n\n"
+                                    " Continuing will not calculate the error function\n"
+                                    " program paused in rdevt\n"),
+            std::string::npos);
+  EXPECT_EQ(run.console.lines_read, 1);
+  EXPECT_EQ(run.rs.FLN(1), fixed("dummy", 256));
+}
+
 }  // namespace
 }  // namespace kv

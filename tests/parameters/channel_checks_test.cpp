@@ -1,4 +1,4 @@
-#include "parameters/channel_checks.h"
+#include "parameters/parameter_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(ChannelChecks, NegativeFlzBecomesTinyWithoutMessage) {
   CheckRun run;
   run.rs.FLZ_O(1) = -0.5f;
   run.rs.FLZ_O(2) = 0.0f;
-  CHECK_CHANNEL_PARAMETERS(run.rs);
+  check_channel_parameters(run.rs);
   EXPECT_EQ(run.rs.FLZ_O(1), 1.0e-31f);
   EXPECT_EQ(run.rs.FLZ_O(2), 0.0f);
   EXPECT_EQ(run.console.output, "");
@@ -37,14 +37,14 @@ TEST(ChannelChecks, PwrOutOfRangeNoticesAndPausesOnlyWithoutDdsAndNuma) {
     run.rs.PWR_O(1) = c.pwr1;
     run.rs.PWR_O(2) = c.pwr2;
     run.answer(2);
-    CHECK_CHANNEL_PARAMETERS(run.rs);
+    check_channel_parameters(run.rs);
     EXPECT_EQ(run.console.lines_read, c.pauses) << c.pwr1 << " " << c.pwr2;
     EXPECT_EQ(run.rs.PWR_O(2), c.pwr2);
   }
   CheckRun run;
   run.rs.PWR_O(2) = 5.0f;
   run.answer(1);
-  CHECK_CHANNEL_PARAMETERS(run.rs);
+  check_channel_parameters(run.rs);
   EXPECT_EQ(run.console.output,
             "\n"
             " The value of pwr for river class            2\n"
@@ -64,7 +64,7 @@ TEST(ChannelChecks, WidthDepthRatioNotPositiveStopsWhateverTheWetlandSwitch) {
     run.rs.iopt = 2;
     run.rs.WIDEP_O(1) = 0.0f;
     run.rs.THETA_O(2) = 0.0f;  // never reached
-    EXPECT_EQ(stop_text([&] { CHECK_CHANNEL_PARAMETERS(run.rs); }), "Program aborted in rdpar @ 1543");
+    EXPECT_EQ(stop_text([&] { check_channel_parameters(run.rs); }), "Program aborted in rdpar @ 1543");
     EXPECT_EQ(run.console.output,
               " in rdpar @ 712\n"
               " Width/depth ratio must be specified when using\n"
@@ -84,7 +84,7 @@ TEST(ChannelChecks, WetlandValuesTooCloseToZeroAreAllReportedThenStop) {
   run.rs.wetflg = 'y';
   run.rs.THETA_O(1) = 0.0f;
   run.rs.KCOND_O(3) = 0.0f;
-  EXPECT_EQ(stop_text([&] { CHECK_CHANNEL_PARAMETERS(run.rs); }), "Program aborted in rdpar @ 1581");
+  EXPECT_EQ(stop_text([&] { check_channel_parameters(run.rs); }), "Program aborted in rdpar @ 1581");
   EXPECT_EQ(run.console.output,
             "  Value for theta for river class            1\n"
             "  too close to zero. Please provide reasonable\n"
@@ -119,12 +119,12 @@ TEST(ChannelChecks, WetlandTestBounds) {
     run.rs.THETA_O(2) = c.theta;
     run.rs.WIDEP_O(2) = c.widep;
     run.rs.KCOND_O(2) = c.kcond;
-    EXPECT_EQ(stop_text([&] { CHECK_CHANNEL_PARAMETERS(run.rs); }), c.stop) << c.theta << " " << c.widep;
+    EXPECT_EQ(stop_text([&] { check_channel_parameters(run.rs); }), c.stop) << c.theta << " " << c.widep;
   }
   CheckRun run;
   run.rs.wetflg = 'y';
   run.rs.WIDEP_O(1) = 0.5f;
-  stop_text([&] { CHECK_CHANNEL_PARAMETERS(run.rs); });
+  stop_text([&] { check_channel_parameters(run.rs); });
   EXPECT_EQ(run.console.output,
             "  Value for width/depth ratio for river class           1\n"
             "  too close to zero. Please provide reasonable\n"
@@ -137,7 +137,7 @@ TEST(ChannelChecks, WetlandTestsOnlyWithLowerCaseY) {
     run.rs.wetflg = wetflg;
     run.rs.THETA_O(1) = 0.0f;
     run.rs.KCOND_O(2) = 0.0f;
-    CHECK_CHANNEL_PARAMETERS(run.rs);
+    check_channel_parameters(run.rs);
     EXPECT_EQ(run.console.output, "");
   }
 }
@@ -147,7 +147,7 @@ TEST(ChannelChecks, EarlierPauseDoesNotTripTheWetlandStop) {
   CheckRun run;
   run.rs.wetflg = 'y';
   assign(run.rs.pauseflag, "n");
-  CHECK_CHANNEL_PARAMETERS(run.rs);
+  check_channel_parameters(run.rs);
   EXPECT_EQ(run.console.output, "");
 }
 

@@ -27,6 +27,7 @@ struct CheckRun {
     rs.create_file_names();
     assign(rs.FLN(1), "basin/bow_shd.r2c");
     assign(rs.FLN(2), "basin/bow_par.csv");
+    rs.parFileName = "basin/bow_par.csv";
     set_classes(classes);
     set_rivers(rivers);
     set_grids(grids);

@@ -1,4 +1,4 @@
-#include "parameters/class_name_checks.h"
+#include "parameters/parameter_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(ClassNameChecks, UsualSpellingsBecomeOneLowerCaseForm) {
   for (const auto& [name, expected] : cases) {
     CheckRun run;
     assign(run.rs.NCLASS(1), name);
-    CHECK_CLASS_NAMES(run.rs);
+    check_class_names_and_roles(run.rs);
     EXPECT_EQ(run.rs.NCLASS(1), fixed(expected, 10)) << name;
   }
 }
@@ -33,12 +33,12 @@ TEST(ClassNameChecks, LastGlacierClassIsRecorded) {
   CheckRun run(6);
   assign(run.rs.NCLASS(2), "Glacier");
   assign(run.rs.NCLASS(4), " GLACIER");
-  CHECK_CLASS_NAMES(run.rs);
+  check_class_names_and_roles(run.rs);
   EXPECT_EQ(run.rs.glacierclass, 4);
 
   CheckRun none(6);
   none.rs.glacierclass = 3;
-  CHECK_CLASS_NAMES(none.rs);
+  check_class_names_and_roles(none.rs);
   EXPECT_EQ(none.rs.glacierclass, 0);
 }
 
@@ -47,7 +47,7 @@ TEST(ClassNameChecks, TracingWithoutGlacierClassIsSwitchedOffAfterAPause) {
   run.rs.itrace = 1;
   run.rs.trcflg = 'y';
   run.answer(1);
-  CHECK_CLASS_NAMES(run.rs);
+  check_class_names_and_roles(run.rs);
   EXPECT_EQ(run.rs.trcflg, 'n');
   EXPECT_EQ(run.console.output,
             " Tracer is set to track glacier melt\n"
@@ -71,7 +71,7 @@ TEST(ClassNameChecks, TracingStaysWhenNotAskedOrGlacierPresent) {
     run.rs.itrace = c.itrace;
     run.rs.trcflg = c.trcflg;
     if (c.glacier) assign(run.rs.NCLASS(4), "glacier");
-    CHECK_CLASS_NAMES(run.rs);
+    check_class_names_and_roles(run.rs);
     EXPECT_EQ(run.rs.trcflg, c.trcflg);
     EXPECT_EQ(run.console.output, "");
   }
@@ -82,19 +82,19 @@ TEST(ClassNameChecks, WetlandClassMustStandAtItsPosition) {
     CheckRun run;
     run.rs.wetflg = 'y';
     assign(run.rs.NCLASS(2), "Wetland");
-    CHECK_CLASS_NAMES(run.rs);
+    check_class_names_and_roles(run.rs);
     EXPECT_EQ(run.rs.NCLASS(2), fixed("wetland", 10));
   }
   for (char wetflg : {'n', 'Y'}) {
     CheckRun run;
     run.rs.wetflg = wetflg;
     assign(run.rs.NCLASS(2), "bog");
-    EXPECT_EQ(stop_text([&] { CHECK_CLASS_NAMES(run.rs); }), "");
+    EXPECT_EQ(stop_text([&] { check_class_names_and_roles(run.rs); }), "");
   }
   CheckRun run;
   run.rs.wetflg = 'y';
   assign(run.rs.NCLASS(2), "bog");
-  EXPECT_EQ(stop_text([&] { CHECK_CLASS_NAMES(run.rs); }), "Program aborted in read_par_parser at line ~217");
+  EXPECT_EQ(stop_text([&] { check_class_names_and_roles(run.rs); }), "Program aborted in read_par_parser at line ~217");
   EXPECT_EQ(run.console.output,
             "\n"
             " Class no.            2  is expected to be\n"
@@ -118,12 +118,12 @@ TEST(ClassNameChecks, NegativeRecStopsAtTheFirstClass) {
     CheckRun run;
     run.rs.REC(1) = 0.0f;
     run.rs.REC(2) = kNaN;
-    EXPECT_EQ(stop_text([&] { CHECK_CLASS_NAMES(run.rs); }), "");
+    EXPECT_EQ(stop_text([&] { check_class_names_and_roles(run.rs); }), "");
   }
   CheckRun run;
   run.rs.REC(2) = -0.001f;
   run.rs.REC(4) = -5.0f;
-  EXPECT_EQ(stop_text([&] { CHECK_CLASS_NAMES(run.rs); }), "Program aborted in read_par_parser @ 1040");
+  EXPECT_EQ(stop_text([&] { check_class_names_and_roles(run.rs); }), "Program aborted in read_par_parser @ 1040");
   EXPECT_EQ(run.console.output,
             " the value for rec can not be less than 0.00\n"
             " class=           2  value= -0.001\n"
@@ -145,11 +145,11 @@ TEST(ClassNameChecks, WaterClassNeedsNegativeConductivities) {
     CheckRun run;
     run.rs.AK(3) = c.ak;
     run.rs.AKFS(3) = c.akfs;
-    EXPECT_EQ(stop_text([&] { CHECK_CLASS_NAMES(run.rs); }), c.stop) << c.ak << " " << c.akfs;
+    EXPECT_EQ(stop_text([&] { check_class_names_and_roles(run.rs); }), c.stop) << c.ak << " " << c.akfs;
   }
   CheckRun run;
   run.rs.AKFS(3) = 0.0f;
-  stop_text([&] { CHECK_CLASS_NAMES(run.rs); });
+  stop_text([&] { check_class_names_and_roles(run.rs); });
   EXPECT_EQ(run.console.output,
             "\n"
             " Error:\n"
@@ -166,21 +166,19 @@ TEST(ClassNameChecks, TooFewClassesForTheirRolesStopNamingBothFiles) {
   struct Case {
     std::int32_t classes;
     char wetflg;
-    std::string stop;
+    std::string roles;
   } cases[] = {
-      {1, 'n', "Program aborted in read_par_parser: too few land-cover classes for the water class (class classcount-1)"},
-      {0, 'n', "Program aborted in read_par_parser: too few land-cover classes for the water class (class classcount-1)"},
-      {2, 'y', "Program aborted in read_par_parser: too few land-cover classes for the wetland class (class classcount-2)"},
+      {1, 'n', " the water class is class classcount-1\n"},
+      {0, 'n', " the water class is class classcount-1\n"},
+      {2, 'y', " with wetflg = y the wetland class is class classcount-2\n"},
   };
   for (const Case& c : cases) {
     CheckRun run(c.classes);
     run.rs.wetflg = c.wetflg;
-    EXPECT_EQ(stop_text([&] { CHECK_CLASS_NAMES(run.rs); }), c.stop);
-    EXPECT_NE(run.console.output.find("the watershed file basin/bow_shd.r2c and the parameter file basin/bow_par.csv have " +
-                                      std::to_string(c.classes)),
-              std::string::npos)
-        << run.console.output;
-    EXPECT_NE(run.log().find("Error: "), std::string::npos);
+    EXPECT_EQ(stop_text([&] { check_class_names_and_roles(run.rs); }),
+              "Program aborted in read_par_parser: too few land cover classes in basin/bow_shd.r2c for "
+              "basin/bow_par.csv");
+    EXPECT_NE(run.console.output.find(c.roles), std::string::npos) << run.console.output;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "parameters/range_checks.h"
+#include "parameters/parameter_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using testing::stop_text;
 
 TEST(ClassRangeChecks, SoundValuesPassSilently) {
   CheckRun run;
-  CHECK_CLASS_RANGES(run.rs);
+  check_coefficient_ranges(run.rs);
   EXPECT_EQ(run.console.output, "");
   EXPECT_EQ(run.log(), "");
   EXPECT_EQ(run.rs.pauseflag, "n");
@@ -57,7 +57,7 @@ TEST(ClassRangeChecks, ConductivityNotPositiveStops) {
     CheckRun run(c.classes);
     if (c.classes == 1) run.rs.AK(1) = run.rs.AKFS(1) = 1.0f;
     (c.fs ? run.rs.AKFS : run.rs.AK)(c.cls) = c.value;
-    EXPECT_EQ(stop_text([&] { CHECK_CLASS_RANGES(run.rs); }), c.stop) << c.classes << " " << c.cls;
+    EXPECT_EQ(stop_text([&] { check_coefficient_ranges(run.rs); }), c.stop) << c.classes << " " << c.cls;
     EXPECT_EQ(run.console.output, c.console);
     EXPECT_EQ(run.log(), c.log);
   }
@@ -68,7 +68,7 @@ TEST(ClassRangeChecks, FirstFailingLandClassStopsBeforeLaterChecks) {
   run.rs.AK(2) = 0.0f;
   run.rs.AK(1) = -2.0f;
   run.rs.AKFS(1) = 0.0f;
-  EXPECT_EQ(stop_text([&] { CHECK_CLASS_RANGES(run.rs); }), "program aborted in read_par_parser @ 1348");
+  EXPECT_EQ(stop_text([&] { check_coefficient_ranges(run.rs); }), "program aborted in read_par_parser @ 1348");
   EXPECT_EQ(run.console.output, " ak(           1 )<= 0.0 -2.0\n");
 }
 
@@ -77,7 +77,7 @@ TEST(ClassRangeChecks, FratioOutOfRangeReportsEveryClassThenStops) {
   run.rs.FRATIO(1) = 0.005f;  // inside the tested range although the message says 0.01
   run.rs.FRATIO(2) = 0.0009f;
   run.rs.FRATIO(4) = 10.5f;
-  EXPECT_EQ(stop_text([&] { CHECK_CLASS_RANGES(run.rs); }), "Program aborted in read_par_parser @ 1386");
+  EXPECT_EQ(stop_text([&] { check_coefficient_ranges(run.rs); }), "Program aborted in read_par_parser @ 1386");
   EXPECT_EQ(run.console.output,
             " WARNING:\n"
             " fratio for class           2 = 9.0E-04  out of range 0.01 - 10.0\n"
@@ -97,7 +97,7 @@ TEST(ClassRangeChecks, FratioLimitsOutOfRangeStop) {
     run.rs.FRATIOHGH(1) = 10.0f;  // passes
     run.rs.FRATIOHGH(3) = 10.5f;
     run.rs.FRATIOLOW(2) = 0.005f;  // not reached
-    EXPECT_EQ(stop_text([&] { CHECK_CLASS_RANGES(run.rs); }), "Program aborted in read_par_parser @ 1402");
+    EXPECT_EQ(stop_text([&] { check_coefficient_ranges(run.rs); }), "Program aborted in read_par_parser @ 1402");
     EXPECT_EQ(run.console.output,
               " WARNING:\n fratiohgh for class           3  above range 0.01 - 10.0\n"
               " Please correct fratiohgh values\n");
@@ -111,7 +111,7 @@ TEST(ClassRangeChecks, FratioLimitsOutOfRangeStop) {
     run.rs.FRATIOLOW(1) = 0.01f;  // passes
     run.rs.FRATIOLOW(2) = 0.005f;
     run.rs.FRATIOHGH(2) = 0.001f;  // a low limit above the high one is not looked at
-    EXPECT_EQ(stop_text([&] { CHECK_CLASS_RANGES(run.rs); }), "Program aborted in read_par_parser @ 1418");
+    EXPECT_EQ(stop_text([&] { check_coefficient_ranges(run.rs); }), "Program aborted in read_par_parser @ 1418");
     EXPECT_EQ(run.console.output,
               " WARNING:\n fratiolow for class           2  below range 0.01 - 10.0Value = 0.005\n"
               " Please correct fratiolow values\n");
@@ -126,13 +126,13 @@ TEST(ClassRangeChecks, A7OutOfRangeOnlyWarns) {
   for (float a7 : {0.5f, 0.99f, kNaN}) {
     CheckRun run;
     run.rs.a7 = a7;
-    CHECK_CLASS_RANGES(run.rs);
+    check_coefficient_ranges(run.rs);
     EXPECT_EQ(run.console.output, "");
     EXPECT_EQ(run.file("fort.63"), "");
   }
   CheckRun run;
   run.rs.a7 = 0.4f;
-  CHECK_CLASS_RANGES(run.rs);
+  check_coefficient_ranges(run.rs);
   EXPECT_EQ(run.rs.a7, 0.4f);
   EXPECT_EQ(run.console.output,
             "  Value for weighting factor - old vs. new sca value\n"
@@ -149,7 +149,7 @@ TEST(ClassRangeChecks, NegativeA3AndA4TakeDefaultsOnlyForDds) {
     run.rs.ddsflg = ddsflg;
     run.rs.a3 = -1.0f;
     run.rs.a4 = -1.0f;
-    CHECK_CLASS_RANGES(run.rs);
+    check_coefficient_ranges(run.rs);
     EXPECT_EQ(run.rs.a3, -1.0f);
     EXPECT_EQ(run.rs.a4, -1.0f);
     EXPECT_EQ(run.console.output, "");
@@ -158,7 +158,7 @@ TEST(ClassRangeChecks, NegativeA3AndA4TakeDefaultsOnlyForDds) {
   run.rs.ddsflg = 1;
   run.rs.a3 = -1.0f;
   run.rs.a4 = -0.5f;
-  CHECK_CLASS_RANGES(run.rs);
+  check_coefficient_ranges(run.rs);
   EXPECT_EQ(run.rs.a3, 0.05f);
   EXPECT_EQ(run.rs.a4, 0.03f);
   EXPECT_EQ(run.console.output,
@@ -177,14 +177,14 @@ TEST(ClassRangeChecks, MissingA12PausesOnceWhenSnowMeltRoutingIsOn) {
     CheckRun run;
     run.rs.smrflg = smrflg;
     run.rs.a12 = 0.0f;
-    CHECK_CLASS_RANGES(run.rs);
+    check_coefficient_ranges(run.rs);
     EXPECT_EQ(run.console.output, "");
   }
   CheckRun run;
   run.rs.smrflg = 'y';
   run.rs.a12 = 0.0f;
   run.answer(1);
-  CHECK_CLASS_RANGES(run.rs);
+  check_coefficient_ranges(run.rs);
   EXPECT_EQ(run.rs.a12, 0.0f);
   EXPECT_EQ(run.console.output,
             "  Value for a12 not defined in the paramerter file\n"
@@ -203,7 +203,7 @@ TEST(ClassRangeChecks, A9AndA10OutOfRangeTakeDefaultsAndPauseOnce) {
   run.rs.a10 = 4.0f;
   run.rs.iopt = 2;
   run.answer(1);
-  CHECK_CLASS_RANGES(run.rs);
+  check_coefficient_ranges(run.rs);
   EXPECT_EQ(run.rs.a9, 0.333f);
   EXPECT_EQ(run.rs.a10, 1.0f);
   EXPECT_EQ(run.console.output,
@@ -250,7 +250,7 @@ TEST(ClassRangeChecks, A9AndA10BoundsAreTheTestedOnes) {
     run.rs.a9 = c.a9;
     run.rs.a10 = c.a10;
     run.answer(1);
-    CHECK_CLASS_RANGES(run.rs);
+    check_coefficient_ranges(run.rs);
     EXPECT_EQ(run.console.lines_read, c.pauses);
     if (!std::isnan(c.a9)) {
       EXPECT_EQ(run.rs.a9, c.a9_after);
@@ -267,21 +267,21 @@ TEST(ClassRangeChecks, A12AndA9NoticesPauseTwice) {
   run.rs.a12 = -1.0f;
   run.rs.a9 = 6.0f;
   run.answer(2);
-  CHECK_CLASS_RANGES(run.rs);
+  check_coefficient_ranges(run.rs);
   EXPECT_EQ(run.console.lines_read, 2);
 }
 
 TEST(ClassRangeChecks, PauseAtTheEndOfInputIsARuntimeError) {
   CheckRun run;
   run.rs.a10 = 0.0f;
-  const std::string stop = stop_text([&] { CHECK_CLASS_RANGES(run.rs); });
+  const std::string stop = stop_text([&] { check_coefficient_ranges(run.rs); });
   EXPECT_EQ(stop.rfind("runtime error: ", 0), 0u) << stop;
 }
 
 TEST(ClassRangeChecks, TraceLinesWithIopt2) {
   CheckRun run;
   run.rs.iopt = 2;
-  CHECK_CLASS_RANGES(run.rs);
+  check_coefficient_ranges(run.rs);
   EXPECT_EQ(run.console.output, " in rdpar @ 637\n in rdpar @ 660\n");
 }
 

@@ -1,4 +1,4 @@
-#include "parameters/river_class_corrections.h"
+#include "parameters/parameter_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(RiverClassCorrections, CloseNoticeOnlyWhenIoptPositive) {
   for (std::int32_t iopt : {-1, 0, 1, 2}) {
     CheckRun run;
     run.rs.iopt = iopt;
-    CORRECT_RIVER_CLASSES(run.rs, 50, 2);
+    correct_river_classes(run.rs, 50, 2);
     const std::string notice = " Closed unit=          50\n basin/bow_par.csv" + std::string(33, ' ') + "read\n";
     EXPECT_EQ(run.console.output, iopt > 0 ? notice : "") << "iopt " << iopt;
   }
@@ -24,7 +24,7 @@ TEST(RiverClassCorrections, CloseNoticeOnlyWhenIoptPositive) {
 TEST(RiverClassCorrections, RlakeBetweenTinyAndPointOneIsLoweredWithMessages) {
   CheckRun run(4, 3);
   run.rs.RLAKE_O(3) = 0.05f;
-  CORRECT_RIVER_CLASSES(run.rs, 50, 2);
+  correct_river_classes(run.rs, 50, 2);
   EXPECT_EQ(run.rs.RLAKE_O(3), 1.0e-8f);
   EXPECT_EQ(run.log(),
             " Error: rlake for basin #            3 = 0.05  >1.0E-08 \n"
@@ -39,7 +39,7 @@ TEST(RiverClassCorrections, RlakeOutsideTheOpenRangeIsLeftAlone) {
   for (float value : {0.1f, 1.0e-8f, 0.0f, -1.0f, kNaN}) {
     CheckRun run;
     run.rs.RLAKE_O(1) = value;
-    CORRECT_RIVER_CLASSES(run.rs, 50, 2);
+    correct_river_classes(run.rs, 50, 2);
     EXPECT_TRUE(run.rs.RLAKE_O(1) == value || (std::isnan(value) && std::isnan(run.rs.RLAKE_O(1))));
     EXPECT_EQ(run.console.output, "") << value;
     EXPECT_EQ(run.log(), "") << value;
@@ -50,7 +50,7 @@ TEST(RiverClassCorrections, RlakeUpperLimitAboveTinyIsLowered) {
   CheckRun run;
   run.rs.RLAKEHGH(1) = 1.0e-8f;
   run.rs.RLAKEHGH(2) = 5.0f;
-  CORRECT_RIVER_CLASSES(run.rs, 50, 2);
+  correct_river_classes(run.rs, 50, 2);
   EXPECT_EQ(run.rs.RLAKEHGH(1), 1.0e-8f);
   EXPECT_EQ(run.rs.RLAKEHGH(2), 1.0e-8f);
   EXPECT_EQ(run.console.output,
@@ -83,7 +83,7 @@ TEST(RiverClassCorrections, BasinGridsTakeTheirRiverClassValues) {
   }
   run.rs.AA2_O(2) = 2.0e-7f;
   run.rs.RLAKE(4) = 99.0f;
-  CORRECT_RIVER_CLASSES(run.rs, 50, 2);
+  correct_river_classes(run.rs, 50, 2);
 
   EXPECT_EQ(run.rs.FLZ(1), 2.0f);
   EXPECT_EQ(run.rs.PWR(2), 2.0f);
@@ -112,7 +112,7 @@ TEST(RiverClassCorrections, BasinGridsTakeTheirRiverClassValues) {
 TEST(RiverClassCorrections, CopyTakesTheCorrectedRlake) {
   CheckRun run;
   run.rs.RLAKE_O(1) = 0.05f;
-  CORRECT_RIVER_CLASSES(run.rs, 50, 2);
+  correct_river_classes(run.rs, 50, 2);
   EXPECT_EQ(run.rs.RLAKE(1), 1.0e-8f);
 }
 
@@ -121,7 +121,7 @@ TEST(RiverClassCorrections, NoBasinGridsLeavesGridsUnchanged) {
   run.rs.numgridsinbasin = 0;
   run.rs.IBN(1) = 0;  // not looked at
   run.rs.FLZ(1) = 7.0f;
-  CORRECT_RIVER_CLASSES(run.rs, 50, 2);
+  correct_river_classes(run.rs, 50, 2);
   EXPECT_EQ(run.rs.FLZ(1), 7.0f);
 }
 
@@ -136,7 +136,7 @@ TEST(RiverClassCorrections, GridOutsideTheRiverClassesStopsNamingTheGrid) {
   for (const Case& c : cases) {
     CheckRun run;
     run.rs.IBN(2) = c.ibn;
-    EXPECT_EQ(stop_text([&] { CORRECT_RIVER_CLASSES(run.rs, 50, 2); }), c.stop);
+    EXPECT_EQ(stop_text([&] { correct_river_classes(run.rs, 50, 2); }), c.stop);
     EXPECT_NE(run.console.output.find("in the watershed file basin/bow_shd.r2c"), std::string::npos);
     EXPECT_NE(run.log().find("Error: grid 2 has river class (iak)"), std::string::npos);
   }
@@ -145,7 +145,7 @@ TEST(RiverClassCorrections, GridOutsideTheRiverClassesStopsNamingTheGrid) {
 TEST(RiverClassCorrections, MoreBasinGridsThanGridsStops) {
   CheckRun run;
   run.rs.numgridsinbasin = 4;
-  EXPECT_EQ(stop_text([&] { CORRECT_RIVER_CLASSES(run.rs, 50, 2); }),
+  EXPECT_EQ(stop_text([&] { correct_river_classes(run.rs, 50, 2); }),
             "Program aborted in read_par_parser: numgridsinbasin = 4 exceeds totalnumofgrids = 3");
 }
 

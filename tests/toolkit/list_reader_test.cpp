@@ -4,10 +4,12 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -88,6 +90,8 @@ const std::vector<Case> kOneRecordCases = {
     {",2,3", "iii", {kOldInt, 2, 3}, 0, ""},
     {",,3", "iii", {kOldInt, kOldInt, 3}, 0, ""},
     {"1,2,,", "iii", {1, 2, kOldInt}, 0, ""},
+    {"1.5, ,2.5 ,, 4", "fffff", {1.5f, kOldReal, 2.5f, kOldReal, 4.0f}, 0, ""},
+    {",2.5", "ff", {kOldReal, 2.5f}, 0, ""},
     // A slash ends the read with success.
     {"1 / 3", "iii", {1, kOldInt, kOldInt}, 0, ""},
     {"1,2/3", "iii", {1, 2, kOldInt}, 0, ""},
@@ -194,6 +198,45 @@ TEST(ListReader, LongValueIsShortenedInTheFailure) {
   EXPECT_EQ(read.failure(), "bad integer \"" + std::string(60, '9') + "...\" for item 1");
 }
 
+// Reals of many shapes, read both separated by blanks and by commas, must give
+// exactly the float that from_chars gives for the same number written with E.
+TEST(ListReader, RealsMatchTheNearestFloatOfEveryShape) {
+  std::mt19937 random(12345);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  std::vector<std::string> written;
+  std::vector<float> nearest;
+  for (int n = 0; n < 20000; ++n) {
+    std::string digits;
+    const int whole_digits = pick(0, 9);
+    const int fraction_digits = pick(whole_digits == 0 ? 1 : 0, 9);
+    for (int i = 0; i < whole_digits + fraction_digits; ++i) digits += static_cast<char>('0' + pick(0, 9));
+    const std::string mantissa = digits.substr(0, whole_digits) + "." + digits.substr(whole_digits);
+    const std::string sign = pick(0, 2) == 0 ? "-" : (pick(0, 3) == 0 ? "+" : "");
+    std::string exponent;
+    if (pick(0, 1) == 1) exponent = std::to_string(pick(-28, 28));
+    const char letters[] = {'e', 'E', 'd', 'D'};
+    const char letter = letters[pick(0, 3)];
+    written.push_back(sign + mantissa + (exponent.empty() ? "" : letter + exponent));
+    const std::string plain = (sign == "-" ? "-" : "") + mantissa + (exponent.empty() ? "" : "e" + exponent);
+    float v = 0.0f;
+    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+    ASSERT_TRUE(ec == std::errc() && ptr == plain.data() + plain.size()) << plain;
+    nearest.push_back(v);
+  }
+  for (const char* separator : {"  ", " , "}) {
+    std::string record;
+    for (const std::string& w : written) record += w + separator;
+    std::vector<float> got(written.size(), -1.0f);
+    ListReader read(record);
+    read.values(got);
+    ASSERT_TRUE(read.ok()) << read.failure();
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(nearest[i]))
+          << written[i] << " separated by \"" << separator << "\"";
+    }
+  }
+}
+
 // Records of a unit, handed out one by one; counts how many were asked for.
 // The reader views the first record, so a Records must outlive its reader.
 class Records {
@@ -232,6 +275,8 @@ const std::vector<UnitCase> kUnitCases = {
     // a comma gives a null.
     {{"1", ",2"}, "ii", {1, 2}, 0, "", 1},
     {{"1,", ",3"}, "iii", {1, kOldInt, 3}, 0, "", 1},
+    {{"1.5,", ",2.5"}, "fff", {1.5f, kOldReal, 2.5f}, 0, "", 1},
+    {{"1.5", ",2.5"}, "ff", {1.5f, 2.5f}, 0, "", 1},
     {{"2*", "5"}, "iii", {kOldInt, kOldInt, 5}, 0, "", 1},
     // A quoted text goes on in the next record.
     {{"'ab", "cd' 1"}, "si", {text("abcd"), 1}, 0, "", 1},

@@ -1,0 +1,174 @@
+#include "toolkit/attribute_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "toolkit/run_stop.h"
+
+namespace kv {
+namespace {
+
+using Grid = std::vector<float>;
+
+// Loads `body` (the file's lines after the header) for `attributes` attributes
+// of an nx by ny grid; the unit is left where the loader leaves it.
+struct Loaded {
+  MemoryFileSystem fs;
+  Units units{fs};
+  EnSimParam header;
+
+  Loaded(const std::string& body, int attributes, std::int32_t nx, std::int32_t ny) {
+    fs.files["basin_shd.r2c"] = body;
+    if (units.open_read(31, "basin_shd.r2c") != 0) throw std::logic_error("open");
+    INITENSIMPARAM(header);
+    header.attCount = attributes;
+    LOADATTRIBUTEDATA(header, nx, ny, 31, units);
+  }
+
+  Grid values(int i) const {
+    const Array1<float>& v = header.ATTLIST(i).VAL;
+    return Grid(v.begin(), v.end());
+  }
+};
+
+// The stop or run-time error that loading `body` ends with.
+RunStop load_failure(const std::string& body, int attributes, std::int32_t nx, std::int32_t ny) {
+  try {
+    Loaded loaded(body, attributes, nx, ny);
+  } catch (const RunStop& stop) {
+    return stop;
+  }
+  ADD_FAILURE() << "the load did not end the run";
+  return RunStop(StopKind::Stop, "");
+}
+
+struct BlockCase {
+  const char* name;
+  const char* body;
+  std::vector<Grid> expected;  // one grid per attribute
+};
+
+TEST(AttributeLoader, BlocksFillTheValueGridsRowByRow) {
+  // Two attributes on a 3 by 2 grid.
+  const Grid first{1, 2, 3, 4, 5, 6};
+  const Grid second{7, 8, 9, 10, 11, 12};
+  const BlockCase cases[] = {
+      {"plain blocks", "1 2 3\n4 5 6\n7 8 9\n10 11 12\n", {first, second}},
+      {"comment line before each block", "# rank\n1 2 3\n4 5 6\n#next\n7 8 9\n10 11 12\n",
+       {first, second}},
+      {"blank lines before a comment line and between rows",
+       "#a\n1 2 3\n\n4 5 6\n\n\n#b\n7 8 9\n10 11 12\n", {first, second}},
+      {"commas and tabs as separators", "1,2,3\n4\t5 , 6\n7,8,9\n10,11,12\n", {first, second}},
+      {"row over two lines", "1 2\n3\n4\n5 6\n7 8 9\n10\n11 12\n", {first, second}},
+      {"values after the row's last are ignored", "1 2 3 99\n4 5 6 98 97\n7 8 9 0\n10 11 12 -1\n",
+       {first, second}},
+      {"CR LF line ends", "1 2 3\r\n4 5 6\r\n7 8 9\r\n10 11 12\r\n", {first, second}},
+      // With a comment line before the first block only, the second block's
+      // first row is taken as its comment line and its last row stays unset.
+      {"comment line before the first block only", "#a\n1 2 3\n4 5 6\n7 8 9\n10 11 12\n",
+       {first, {10, 11, 12, 0, 0, 0}}},
+      // A "#" not in column 1 marks nothing: that line is a row that fails.
+      {"comment sign not in column 1", " # a\n1 2 3\n4 5 6\n7 8 9\n10 11 12\n",
+       {{0, 0, 0, 1, 2, 3}, {4, 5, 6, 7, 8, 9}}},
+      // A short row runs on into the next line; the end of the file leaves the
+      // remaining rows and attributes at zero.
+      {"short row takes values from the next line", "1 2\n4 5 6\n7 8 9\n",
+       {{1, 2, 4, 7, 8, 9}, {0, 0, 0, 0, 0, 0}}},
+      {"file ends inside the second block", "1 2 3\n4 5 6\n7 8\n", {first, {7, 8, 0, 0, 0, 0}}},
+      // A bad value or a slash ends that row only.
+      {"bad value ends its row", "1 x 3\n4 5 6\n7 8 9\n10 11 12\n", {{1, 0, 0, 4, 5, 6}, second}},
+      {"slash ends its row", "1 /\n4 5 6\n7 8 9 / 13\n10 11 12\n", {{1, 0, 0, 4, 5, 6}, second}},
+  };
+  for (const BlockCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded loaded(c.body, 2, 3, 2);
+    ASSERT_EQ(loaded.header.attCount, 2);
+    EXPECT_EQ(loaded.values(1), c.expected[0]);
+    EXPECT_EQ(loaded.values(2), c.expected[1]);
+  }
+}
+
+TEST(AttributeLoader, LeavesTheUnitAfterTheLastRowAndTouchesNoFurtherEntry) {
+  Loaded loaded("#a\n1.5 -2\n#b\n3e2 4\nafter\n", 2, 2, 1);
+  EXPECT_EQ(loaded.values(1), (Grid{1.5f, -2.0f}));
+  EXPECT_EQ(loaded.values(2), (Grid{300.0f, 4.0f}));
+  EXPECT_FALSE(loaded.header.ATTLIST(3).VAL.allocated());
+  std::string line;
+  ASSERT_EQ(loaded.units.read_line(31, line), 0);
+  EXPECT_EQ(line, "after");
+}
+
+TEST(AttributeLoader, NoAttributesReadsOnlyTheLookAheadLine) {
+  Loaded loaded("1 2 3\n", 0, 0, 0);  // extents are not needed when nothing is loaded
+  EXPECT_FALSE(loaded.header.ATTLIST(1).VAL.allocated());
+  std::string line;
+  ASSERT_EQ(loaded.units.read_line(31, line), 0);
+  EXPECT_EQ(line, "1 2 3");
+}
+
+TEST(AttributeLoader, MissingBodyOrCommentLineIsARunTimeError) {
+  struct Case {
+    const char* body;
+    int attributes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", 0, "basin_shd.r2c:1: end of file"},
+      {"", 2, "basin_shd.r2c:1: end of file"},
+      {"#a\n1 2\n", 2, "basin_shd.r2c:3: end of file"},
+      {"#a\n1 2\n\n\n", 2, "basin_shd.r2c:4: end of file at item 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const RunStop stop = load_failure(c.body, c.attributes, 2, 1);
+    EXPECT_EQ(stop.exit_status(), 2);
+    EXPECT_STREQ(stop.what(), c.message);
+  }
+}
+
+TEST(AttributeLoader, GridExtentsAreCheckedBeforeAnythingIsAllocated) {
+  struct Case {
+    std::int32_t nx, ny;
+    const char* message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {1, 1, ""},
+      {65536, 32768, ""},  // 2^31 cells
+      {0, 5,
+       "Error in basin_shd.r2c: the grid needs :xcount and :ycount of at least 1, found xcount 0 "
+       "and ycount 5"},
+      {5, -2,
+       "Error in basin_shd.r2c: the grid needs :xcount and :ycount of at least 1, found xcount 5 "
+       "and ycount -2"},
+      {65536, 32769,
+       "Error in basin_shd.r2c: the grid of 65536 x 32769 = 2147549184 cells is larger than the "
+       "2147483648 cells the program can hold"},
+      {2147483647, 2147483647,
+       "Error in basin_shd.r2c: the grid of 2147483647 x 2147483647 = 4611686014132420609 cells is "
+       "larger than the 2147483648 cells the program can hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    if (*c.message == '\0') {
+      EXPECT_NO_THROW(check_grid_extents(c.nx, c.ny, "basin_shd.r2c   "));
+      continue;
+    }
+    try {
+      check_grid_extents(c.nx, c.ny, "basin_shd.r2c   ");
+      FAIL() << "accepted";
+    } catch (const RunStop& stop) {
+      EXPECT_EQ(stop.exit_status(), 1);
+      EXPECT_STREQ(stop.what(), c.message);
+    }
+  }
+  // The loader applies the check before it reserves a grid.
+  const RunStop stop = load_failure("1 2 3\n", 1, 0, 3);
+  EXPECT_EQ(stop.exit_status(), 1);
+  EXPECT_STREQ(stop.what(),
+               "Error in basin_shd.r2c: the grid needs :xcount and :ycount of at least 1, found "
+               "xcount 0 and ycount 3");
+}
+
+}  // namespace
+}  // namespace kv
