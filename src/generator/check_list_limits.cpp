@@ -39,7 +39,7 @@ void CHECK_LIST_LIMITS(RunState& rs) {
   std::string KEYWORD = blank_field(kKeywordLength);
   std::string record;
   if (rs.units.read_line(kResultUnit, record) != 0)
-    runtime_error(std::string(kResultFileName) + ":1: end of file");
+    runtime_error(rs.units.file_name(kResultUnit) + ":1: end of file");
   {
     ListReader header(record, next_result_line(rs));
     header(KEYWORD);
