@@ -83,9 +83,10 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
   show_banner(rs);
 
   if (!rs.create_file_names()) {
+    // The warning, a wait for Enter, then a stop: nothing after this point
+    // can work without the file-name list.
     show(rs, "Warning: error with allocation in dds_kvrn @36");
-    rs.console.pause("");
-    // Nothing after this point can work without the file-name list.
+    rs.console.pause("", false);
     stop_run("Warning: error with allocation in dds_kvrn @36");
   }
 
