@@ -8,9 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "generator/generate_optimizer_input.h"
+#include "rundata/run_state.h"
+#include "toolkit/run_stop.h"
 
 namespace {
 
@@ -196,6 +201,39 @@ TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
     EXPECT_EQ(err, c.message + "\n");
     EXPECT_EQ(result(), c.resultAfter);
     EXPECT_EQ(out.find(" *                       END"), std::string::npos);
+  }
+}
+
+// The same run in-process, on the example's files held in memory.
+class MemoryRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"event/event.evt", "basin/tanager_shd.r2c", kParFile})
+      files.files[name] = read_file(fs::path(EXAMPLES_DIR) / name);
+  }
+  kv::MemoryConsole console;
+  kv::MemoryFileSystem files;
+};
+
+TEST_F(MemoryRun, WritesTheReviewedResult) {
+  files.files["Ostrich_input_info.txt"] = std::string(100000, 'x') + "\n";
+  auto rs = std::make_unique<kv::RunState>(console, files);
+  kv::GENERATE_OPTIMIZER_INPUT(*rs);
+  EXPECT_EQ(files.files["Ostrich_input_info.txt"],
+            read_file(fs::path(TEST_DATA_DIR) / "generator" / "example_result.txt"));
+  EXPECT_EQ(files.files.count("temp.txt"), 0u);
+  EXPECT_EQ(console.errors, "");
+}
+
+TEST_F(MemoryRun, AFailedWriteToTheResultFileIsARunTimeError) {
+  files.full["Ostrich_input_info.txt"] = true;
+  auto rs = std::make_unique<kv::RunState>(console, files);
+  try {
+    kv::GENERATE_OPTIMIZER_INPUT(*rs);
+    FAIL() << "no error";
+  } catch (const kv::RunStop& stop) {
+    EXPECT_EQ(stop.exit_status(), 2);
+    EXPECT_STREQ(stop.what(), "Ostrich_input_info.txt: write failed");
   }
 }
 
