@@ -1,5 +1,6 @@
 // Program-wide arrays indexed from 1, as the model's data is. Storage of plain
-// numbers comes zero-filled from the system (calloc), so a large array costs
+// numbers comes zero-filled from the system (mapped pages, calloc for small
+// arrays), so a large array costs
 // neither time nor resident memory until something writes it. Every index is
 // checked: an index outside the bounds is a run-time error, never undefined
 // behaviour. Hot loops may work on data() directly once they have checked
@@ -22,8 +23,16 @@ namespace kv {
 [[noreturn]] void array_index_error(const char* what, std::int64_t index, std::int64_t extent);
 
 namespace detail {
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
+// Zero-filled storage of `bytes` bytes, null when it cannot be had. Large
+// blocks are mapped straight from the system, so that their pages cost
+// nothing until written whatever state the heap is in (calloc may clear
+// recycled heap memory); small ones come from calloc.
+void* zeroed_storage(std::size_t bytes, bool& mapped);
+void release_storage(void* p, std::size_t bytes, bool mapped);
+struct StorageDeleter {
+  std::size_t bytes = 0;
+  bool mapped = false;
+  void operator()(void* p) const { release_storage(p, bytes, mapped); }
 };
 }  // namespace detail
 
@@ -44,9 +53,11 @@ class Array1 {
     const std::int64_t n = count < 0 ? 0 : count;
     if constexpr (std::is_trivially_copyable_v<T>) {
       if (static_cast<std::uint64_t>(n) > SIZE_MAX / sizeof(T)) return false;
-      void* p = std::calloc(n == 0 ? 1 : static_cast<std::size_t>(n), sizeof(T));
+      const std::size_t bytes = (n == 0 ? 1 : static_cast<std::size_t>(n)) * sizeof(T);
+      bool mapped = false;
+      void* p = detail::zeroed_storage(bytes, mapped);
       if (p == nullptr) return false;
-      raw_.reset(p);
+      raw_ = std::unique_ptr<void, detail::StorageDeleter>(p, detail::StorageDeleter{bytes, mapped});
       data_ = static_cast<T*>(p);
     } else {
       try {
@@ -87,7 +98,7 @@ class Array1 {
   const T* end() const { return data_ + extent_; }
 
  private:
-  std::unique_ptr<void, detail::FreeDeleter> raw_;
+  std::unique_ptr<void, detail::StorageDeleter> raw_;
   std::vector<T> vec_;
   T* data_ = nullptr;
   std::int64_t extent_ = 0;

@@ -90,31 +90,38 @@ bool create(WatershedData& data, Family family, int number) {
   return false;
 }
 
-void create_group(WatershedData& data, const WorkGroup& group) {
+// Creates the group's arrays unless its first array exists; true when it
+// created them.
+bool create_group(WatershedData& data, const WorkGroup& group) {
   bool first = true;
   for (const WorkRun& run : kWorkArrays) {
     if (run.group != group.group) continue;
     for (int number = run.first; number <= run.last; ++number) {
-      if (first && exists(data, run.family, number)) return;  // the group exists already
+      if (first && exists(data, run.family, number)) return false;  // the group exists already
       first = false;
       if (!create(data, run.family, number)) stop_run(group.message);
     }
   }
+  return true;
 }
 
 }  // namespace
 
 void create_model_work_arrays(WatershedData& data) {
-  for (const WorkGroup& group : kGroups) create_group(data, group);
+  bool flagsCreated = false;
+  for (const WorkGroup& group : kGroups) {
+    const bool created = create_group(data, group);
+    if (group.group == 2) flagsCreated = created;
+  }
 
-  // Only entries that are not 0 are written, so that new storage (all 0
-  // already) is not touched.
+  // New storage reads 0 already and is left untouched; flags kept from an
+  // earlier read are cleared for the grids of the basin.
+  if (flagsCreated) return;
   std::int32_t* flags = data.STORE_ERROR_FLAG.data();
   const std::int64_t basin = data.numgridsinbasin < data.STORE_ERROR_FLAG.extent()
                                  ? data.numgridsinbasin
                                  : data.STORE_ERROR_FLAG.extent();
-  for (std::int64_t n = 0; n < basin; ++n)
-    if (flags[n] != 0) flags[n] = 0;
+  for (std::int64_t n = 0; n < basin; ++n) flags[n] = 0;
 }
 
 }  // namespace kv

@@ -125,12 +125,14 @@ TEST(ReadShedEf, SlopesAreRootedForEveryGrid) {
   EXPECT_EQ(rs.SL2(5), 1.5f);
 }
 
-TEST(ReadShedEf, NegativeInteriorSlopeGivesNanWithoutMessage) {
+TEST(ReadShedEf, NanSlopesPassWithoutMessage) {
   ShedFixture f = valid_basin();
   f.attribute("intslope").rows = {"1 -4 9", "0.25 2.25 -4"};
+  f.attribute("chnlslope").rows = {"0.25 4 NaN", "16 0 -1"};
   ShedRun run(f);
   run.read();
-  EXPECT_TRUE(std::isnan(run.rs->SL2(2)));
+  EXPECT_TRUE(std::isnan(run.rs->SL2(2)));   // root of a negative interior slope
+  EXPECT_TRUE(std::isnan(run.rs->SLOPE(3)));  // not less than 0: passes the check
   EXPECT_EQ(run.console.output, "");
 }
 
@@ -214,6 +216,7 @@ TEST(ReadShedEf, ClassFractionsAreNormalisedInSinglePrecision) {
       {{"-1", "0.5", "0.25"}, {-1.0f, 0.5f, 0.25f}},               // negative sum: kept
       {{"-0.5", "1", "1"}, {-0.5f / 1.5f, 1.0f / 1.5f, 1.0f / 1.5f}},  // negative fraction, positive sum
       {{"NaN", "0.5", "0.5"}, {nan, 0.5f, 0.5f}},                  // NaN sum: kept
+      {{"0.99999994", "0", "0"}, {1.0f, 0.0f, 0.0f}},              // misses 1.0 by rounding: divided
   };
   for (const Case& c : cases) {
     ShedRun run(one_grid(c.in));
