@@ -171,6 +171,7 @@ TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
     std::string message;
     std::string resultAfter;
     bool cut = false;
+    bool directory = false;  // the file is replaced by a directory of its name
   };
   const std::string earlier = "an earlier result\n";
   const std::string eventLine = " Input files from event.evt\n";
@@ -182,6 +183,8 @@ TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
        eventLine},
       {"watershed file ends in its header", "basin/tanager_shd.r2c", ":xCount", "", " Stopped in read_shed_ef",
        eventLine, true},
+      {"watershed file cannot be opened", "basin/tanager_shd.r2c", "", "", "program aborted in read_shed_ef @ 130",
+       eventLine + " Warning: Error opening or reading fln:basin\\tanager_shd.r2c         \n", false, true},
       {"parameter file missing", kParFile, "", "", "Program aborted in read_par_parser @ 280", eventLine},
       {"river classes differ", kParFile, ":RiverClasses          3", ":RiverClasses          4",
        "Fatal error: program aborted in read_par_parser @ 599", eventLine},
@@ -193,10 +196,14 @@ TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
     TearDown();
     SetUp();
     write_file(work / "Ostrich_input_info.txt", earlier);
-    if (c.from.empty())
+    if (c.directory) {
       fs::remove(work / c.file);
-    else
+      fs::create_directory(work / c.file);
+    } else if (c.from.empty()) {
+      fs::remove(work / c.file);
+    } else {
       edit(c.file, c.from, c.to, c.cut);
+    }
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(err, c.message + "\n");
     EXPECT_EQ(result(), c.resultAfter);
