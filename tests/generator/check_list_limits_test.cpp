@@ -71,11 +71,12 @@ TEST_F(LimitReportTest, ReportsValuesOutsideTheirPrintedLimits) {
       "ak_class01       5.00000       9.00000       1.00000     none  none  none  free ",  // limits crossed
       "ak_class02           NaN       0.00000       1.00000     none  none  none  free ",  // NaN: never
       "pool_riv02     0.499999       0.500000      1.00000     none  none  none  free ",   // below
+      "*smoothD         5.00000       0.00000       1.00000     none  none  none  free ",  // above, short name
   });
   const std::vector<std::string> errors = {
       " ERROR:  value < lower limit fpet_wetla", " ERROR:  value < lower limit r1n_mounta",
       " ERROR:  value > upper limit sublim_for", " ERROR:  value < lower limit ak_class01",
-      " ERROR:  value < lower limit pool_riv02"};
+      " ERROR:  value < lower limit pool_riv02", " ERROR:  value > upper limit *smoothD  "};
   EXPECT_EQ(console.output, console_report(errors));
   EXPECT_EQ(result(), listed + file_report(errors));
 }
@@ -93,6 +94,20 @@ TEST_F(LimitReportTest, ARowWhoseNameHoldsABlankEndsTheCheckQuietly) {
       "fm_class02       5.00000       0.00000       1.00000     none  none  none  free ",
   });
   EXPECT_EQ(console.output, console_report({}));
+}
+
+// A slash ends a free-format read: the name stops before it and the three
+// numbers keep what the previous row gave them; the next row is read as usual.
+TEST_F(LimitReportTest, ASlashInANameKeepsThePreviousRowsNumbers) {
+  check({
+      "pwr_riv01        3.00000      0.500000       2.50000     none  none  none  free ",
+      "fm_n/a           0.50000       0.00000       1.00000     none  none  none  free ",
+      "fm_cls02         0.50000       0.00000       1.00000     none  none  none  free ",
+  });
+  const std::vector<std::string> errors = {" ERROR:  value > upper limit pwr_riv01 ",
+                                           " ERROR:  value > upper limit fm_n      "};
+  EXPECT_EQ(console.output, console_report(errors));
+  EXPECT_EQ(result(), listed + file_report(errors));
 }
 
 TEST_F(LimitReportTest, TheReportIsKeptInMemorySoAUsersTempFileSurvives) {
