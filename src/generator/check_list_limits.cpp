@@ -7,7 +7,6 @@
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
-#include "toolkit/run_stop.h"
 
 namespace kv {
 
@@ -38,8 +37,7 @@ void CHECK_LIST_LIMITS(RunState& rs) {
   // Skip the header line of the parameter list.
   std::string KEYWORD = blank_field(kKeywordLength);
   std::string record;
-  if (rs.units.read_line(kResultUnit, record) != 0)
-    runtime_error(std::string(kResultFileName) + ":1: end of file");
+  rs.units.read_line_or_fail(kResultUnit, record);
   {
     ListReader header(record, next_result_line(rs));
     header(KEYWORD);
@@ -48,6 +46,11 @@ void CHECK_LIST_LIMITS(RunState& rs) {
 
   int readStatus = 0;
   int errorCount = 0;
+  // Kept from row to row: a read that a slash ends leaves the numbers it did
+  // not reach as the previous row gave them.
+  float checkValue = 0.0f;
+  float checkLow = 0.0f;
+  float checkHigh = 0.0f;
   rs.console.line("");
   rs.console.line("");
   rs.console.line(FreeLine().text(kBang).str());
@@ -59,9 +62,6 @@ void CHECK_LIST_LIMITS(RunState& rs) {
   while (readStatus == 0) {
     readStatus = rs.units.read_line(kResultUnit, record);
     if (readStatus != 0) break;
-    float checkValue = 0.0f;
-    float checkLow = 0.0f;
-    float checkHigh = 0.0f;
     ListReader row(record, next_result_line(rs));
     row(KEYWORD)(checkValue)(checkLow)(checkHigh);
     readStatus = row.status();

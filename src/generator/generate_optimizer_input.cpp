@@ -5,17 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "event/read_evt.h"
 #include "generator/check_list_limits.h"
 #include "generator/result_file.h"
 #include "generator/write_class_template_line.h"
 #include "generator/write_list_rows.h"
 #include "generator/write_notes.h"
+#include "parameters/read_par_parser.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
-
-#include "event/read_evt.h"
-#include "parameters/read_par_parser.h"
 #include "watershed/read_shed_ef.h"
 
 namespace kv {
@@ -84,9 +83,10 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
   show_banner(rs);
 
   if (!rs.create_file_names()) {
+    // The warning, a wait for Enter, then a stop: nothing after this point
+    // can work without the file-name list.
     show(rs, "Warning: error with allocation in dds_kvrn @36");
-    rs.console.pause("");
-    // Nothing after this point can work without the file-name list.
+    rs.console.pause("", false);
     stop_run("Warning: error with allocation in dds_kvrn @36");
   }
 

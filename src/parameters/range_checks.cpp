@@ -4,6 +4,7 @@
 // not given draws a notice, and the notices pause at most twice.
 #include "parameters/parameter_checks.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 

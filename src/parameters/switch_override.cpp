@@ -26,9 +26,11 @@ void override_ddsflg(RunState& rs) {
     runtime_error(std::string(kOverrideFile) + ": the file exists but cannot be opened");
   }
   std::string record;
-  if (rs.units.read_line(kOverrideUnit, record) != 0) {
+  const int status = rs.units.read_line(kOverrideUnit, record);
+  if (status < 0) {
     runtime_error(std::string(kOverrideFile) + ": end of file while reading ddsflg: the file is empty");
   }
+  if (status > 0) runtime_error(std::string(kOverrideFile) + ":1: read error while reading ddsflg");
   ListReader read(record, [&rs](std::string& next) {
     return rs.units.read_line(kOverrideUnit, next) == 0;
   });

@@ -74,6 +74,25 @@ int status_of(int err) {
   }
 }
 
+// Opens `path` with `flags`; only a regular file is accepted (a directory
+// or a device is refused as a file that cannot be opened). Returns the file
+// descriptor, or -1 with `status` set.
+int open_regular_file(const std::string& path, int flags, int& status) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    status = status_of(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    status = kIoNotRegular;
+    return -1;
+  }
+  status = kIoOk;
+  return fd;
+}
+
 class MemoryInput final : public InputStream {
  public:
   explicit MemoryInput(std::string content) : content_(std::move(content)) {}
@@ -123,35 +142,13 @@ bool DiskFileSystem::exists(const std::string& path) {
 }
 
 std::unique_ptr<InputStream> DiskFileSystem::open_input(const std::string& path, int& status) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    status = status_of(errno);
-    return nullptr;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    status = kIoNotRegular;
-    return nullptr;
-  }
-  status = kIoOk;
-  return std::make_unique<FdInput>(fd);
+  const int fd = open_regular_file(path, O_RDONLY, status);
+  return fd < 0 ? nullptr : std::make_unique<FdInput>(fd);
 }
 
 std::unique_ptr<OutputFile> DiskFileSystem::open_output(const std::string& path, int& status) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    status = status_of(errno);
-    return nullptr;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    status = kIoNotRegular;
-    return nullptr;
-  }
-  status = kIoOk;
-  return std::make_unique<FdOutput>(fd);
+  const int fd = open_regular_file(path, O_RDWR | O_CREAT, status);
+  return fd < 0 ? nullptr : std::make_unique<FdOutput>(fd);
 }
 
 bool DiskFileSystem::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }

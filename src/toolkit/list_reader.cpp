@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "toolkit/fixed_text.h"
@@ -340,13 +341,18 @@ void ListReader::read_one(std::int32_t& value) {
 }
 
 // Converts the real number token_ of the given shape into `value`, or fails.
-void ListReader::convert_real(const RealShape& shape, float& value) {
-  if (shape.digits_exact &&
-      short_value(shape.digits_value, shape.exponent - shape.fraction_digits, shape.negative, value)) {
-    return;
+template <typename Real>
+void ListReader::convert_real(const RealShape& shape, Real& value) {
+  if constexpr (std::is_same_v<Real, float>) {
+    if (shape.digits_exact &&
+        short_value(shape.digits_value, shape.exponent - shape.fraction_digits, shape.negative,
+                    value)) {
+      return;
+    }
   }
-  // Otherwise convert straight to the nearest float. from_chars takes neither
-  // a plus sign nor a D exponent, so such a value goes through a copy.
+  // Otherwise convert straight to the nearest value of the item's type.
+  // from_chars takes neither a plus sign nor a D exponent, so such a value
+  // goes through a copy.
   const std::string_view t = token_;
   const char* b = t.data() + (shape.has_plus ? 1 : 0);
   const char* e = t.data() + t.size();
@@ -364,14 +370,14 @@ void ListReader::convert_real(const RealShape& shape, float& value) {
     b = copy;
     e = copy + n;
   }
-  float v = 0.0f;
+  Real v = 0;
   const auto [ptr, ec] = std::from_chars(b, e, v, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     if (magnitude_at_least_one(shape)) {
       fail("real number out of range", t);
       return;
     }
-    v = shape.negative ? -0.0f : 0.0f;  // too small for a float: signed zero
+    v = shape.negative ? -Real(0) : Real(0);  // too small for the type: signed zero
   } else if (ec != std::errc() || ptr != e) {
     fail("bad real number", t);
     return;
@@ -430,10 +436,13 @@ bool ListReader::plain_real(float& value) {
   return true;
 }
 
-void ListReader::read_one(float& value) {
+template <typename Real>
+void ListReader::read_real(Real& value) {
   ++item_;
   if (done_) return;
-  if (repeat_left_ == 0 && plain_real(value)) return;
+  if constexpr (std::is_same_v<Real, float>) {
+    if (repeat_left_ == 0 && plain_real(value)) return;
+  }
   if (next_token() != Next::Value) return;
   if (quote_ != 0) {
     fail("bad real number", shown_quoted());
@@ -446,17 +455,21 @@ void ListReader::read_one(float& value) {
   }
   // NaN, Inf and Infinity in any case, with an optional sign.
   const std::string_view word = token_.substr(shape.mantissa_begin);
-  float special = 0.0f;
+  Real special = 0;
   if (equals_folded(word, "nan")) {
-    special = std::numeric_limits<float>::quiet_NaN();
+    special = std::numeric_limits<Real>::quiet_NaN();
   } else if (equals_folded(word, "inf") || equals_folded(word, "infinity")) {
-    special = std::numeric_limits<float>::infinity();
+    special = std::numeric_limits<Real>::infinity();
   } else {
     fail("bad real number", token_);
     return;
   }
   value = shape.negative ? -special : special;
 }
+
+void ListReader::read_one(float& value) { read_real(value); }
+
+void ListReader::read_one(double& value) { read_real(value); }
 
 void ListReader::read_one(std::string& field) {
   ++item_;
@@ -470,6 +483,11 @@ ListReader& ListReader::operator()(std::int32_t& value) {
 }
 
 ListReader& ListReader::operator()(float& value) {
+  read_one(value);
+  return *this;
+}
+
+ListReader& ListReader::operator()(double& value) {
   read_one(value);
   return *this;
 }

@@ -11,8 +11,9 @@
 // comma or slash and is cut or padded to its field. Integers are an optional
 // sign and digits within 32 bits; reals an optional sign, digits with or
 // without a point, an optional exponent with E or D, or NaN, Inf, Infinity in
-// any case, converted straight to the nearest 32-bit value. A real beyond the
-// 32-bit range is malformed; one too small for it reads as a signed zero.
+// any case, converted straight to the nearest 32-bit value (64-bit for a
+// double item). A real beyond its type's range is malformed; one too small
+// for it reads as a signed zero.
 //
 // A quoted text of a unit read may go on in the next record (the end of the
 // record adds nothing to it); blank records are passed over.
@@ -55,6 +56,8 @@ class ListReader {
 
   ListReader& operator()(std::int32_t& value);
   ListReader& operator()(float& value);
+  // A 64-bit real, converted straight to the nearest double.
+  ListReader& operator()(double& value);
   // A fixed-length text field (its size is kept: the text is cut or padded).
   ListReader& operator()(std::string& field);
 
@@ -84,9 +87,13 @@ class ListReader {
   std::string shown_quoted() const;
 
   bool plain_real(float& value);
-  void convert_real(const RealShape& shape, float& value);
+  template <typename Real>
+  void convert_real(const RealShape& shape, Real& value);
   void read_one(std::int32_t& value);
   void read_one(float& value);
+  void read_one(double& value);
+  template <typename Real>
+  void read_real(Real& value);
   void read_one(std::string& field);
 
   std::string_view record_;

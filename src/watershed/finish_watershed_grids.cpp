@@ -46,25 +46,34 @@ void normalise_class_fractions(WatershedData& data) {
 }
 
 // Grid by grid: a negative channel slope stops the run; otherwise both slopes
-// are replaced by their square roots (a negative SL1 gives a NaN SL2).
-void transform_slopes(RunState& rs, std::int32_t fileSlot) {
-  const std::int64_t grids = std::min({std::int64_t{rs.totalnumofgrids}, rs.SLOPE.extent(), rs.SL1.extent()});
+// are replaced by their square roots (a negative SL1 gives a NaN SL2). The
+// root of 0.0 is 0.0 of the same sign, so zero entries, the grids that no cell
+// names, are left untouched: storage of a header with many more grids than
+// cells stays unwritten.
+void transform_slopes(RunState& rs, std::int32_t fileSlot, std::int64_t slopeGrids) {
+  const std::int64_t grids =
+      std::min({slopeGrids, std::int64_t{rs.totalnumofgrids}, rs.SLOPE.extent(), rs.SL1.extent(), rs.SL2.extent()});
   float* slope = rs.SLOPE.data();
   const float* sl1 = rs.SL1.data();
   float* sl2 = rs.SL2.data();
   for (std::int64_t i = 0; i < grids; ++i) {
     if (slope[i] < 0.0f) stop_negative_slope(rs, fileSlot, i + 1);
-    slope[i] = std::sqrt(slope[i]);
-    sl2[i] = std::sqrt(sl1[i]);
+    if (slope[i] != 0.0f) slope[i] = std::sqrt(slope[i]);
+    const float interior = sl1[i];
+    if (interior != 0.0f)
+      sl2[i] = std::sqrt(interior);
+    else if (sl2[i] != 0.0f || std::signbit(sl2[i]) != std::signbit(interior))
+      sl2[i] = interior;
   }
 }
 
 }  // namespace
 
-void finish_watershed_grids(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) {
+void finish_watershed_grids(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot,
+                            std::int64_t slopeGrids) {
   release_attribute_grids(rs.shedHeader.r2c.ensim);
   normalise_class_fractions(rs);
-  transform_slopes(rs, fileSlot);
+  transform_slopes(rs, fileSlot, slopeGrids);
   rs.units.close(unitNumber, true);
 }
 

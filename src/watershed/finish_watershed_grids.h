@@ -15,6 +15,11 @@ namespace kv {
 // positive and not exactly 1; stops at the first grid with a negative SLOPE
 // ("Program aborted in read_shed_ef @ 756"), else sets SLOPE := sqrt(SLOPE)
 // and SL2 := sqrt(SL1) for every grid; closes `unitNumber`.
-void finish_watershed_grids(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot);
+//
+// `slopeGrids` bounds the slope pass: the grids above it must hold 0.0 in
+// SLOPE, SL1 and SL2 (new storage that no cell names), where the pass would
+// change nothing; pass totalnumofgrids when that is not known.
+void finish_watershed_grids(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot,
+                            std::int64_t slopeGrids);
 
 }  // namespace kv

@@ -202,7 +202,7 @@ void stop_old_format(Console& console) {
 
 }  // namespace
 
-void map_shed_attributes(WatershedData& data, Console& console, std::string_view fileName) {
+std::int32_t map_shed_attributes(WatershedData& data, Console& console, std::string_view fileName) {
   EnSimParam& ensim = data.shedHeader.r2c.ensim;
   const std::int32_t attCount = ensim.attCount;
   const std::int32_t named = attCount - data.classcount;
@@ -274,9 +274,11 @@ void map_shed_attributes(WatershedData& data, Console& console, std::string_view
   // Pass 4: column and row of every grid.
   std::int32_t* xxx = data.XXX.data();
   std::int32_t* yyy = data.YYY.data();
+  std::int32_t highestGrid = 0;
   cells.for_each_basin_cell([&](std::int64_t k, std::int32_t n) {
     xxx[n - 1] = static_cast<std::int32_t>(cells.col_of(k));
     yyy[n - 1] = static_cast<std::int32_t>(cells.row_of(k));
+    if (n > highestGrid) highestGrid = n;
   });
 
   // The work grid reads 0.0 everywhere; only entries that are not 0.0 are
@@ -285,6 +287,7 @@ void map_shed_attributes(WatershedData& data, Console& console, std::string_view
   const std::int64_t dummyCells = data.DUMMY.rows() * data.DUMMY.cols();
   for (std::int64_t i = 0; i < dummyCells; ++i)
     if (dummy[i] != 0.0f || std::signbit(dummy[i])) dummy[i] = 0.0f;
+  return highestGrid;
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 // the column and row of every grid.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "rundata/watershed_data.h"
@@ -14,7 +15,8 @@ namespace kv {
 // Expects the attribute values loaded, the grid arrays created and
 // 0 <= classcount <= attCount. Stops the run on an old-format "frac"
 // attribute, and on rank or integer values that the arrays cannot take
-// (the messages name `fileName` and the cell).
-void map_shed_attributes(WatershedData& data, Console& console, std::string_view fileName);
+// (the messages name `fileName` and the cell). Returns the highest grid number
+// that a cell names (0 when no cell lies in the basin).
+std::int32_t map_shed_attributes(WatershedData& data, Console& console, std::string_view fileName);
 
 }  // namespace kv

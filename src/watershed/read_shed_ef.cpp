@@ -214,9 +214,11 @@ void READ_SHED_EF(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) 
   // Attribute blocks, grid arrays, mapping, closing, work arrays.
   LOADATTRIBUTEDATA(rs.shedHeader.r2c.ensim, rs.xcount, rs.ycount, unitNumber, rs.units,
                     rs.maxGridCells);
-  create_watershed_grid_arrays(rs);
-  map_shed_attributes(rs, rs.console, fileName);
-  finish_watershed_grids(rs, unitNumber, fileSlot);
+  const bool newGridArrays = create_watershed_grid_arrays(rs);
+  const std::int32_t highestGrid = map_shed_attributes(rs, rs.console, fileName);
+  // In new grid arrays the grids that no cell names hold 0.0, which the slope
+  // pass leaves as it is: it need not visit them.
+  finish_watershed_grids(rs, unitNumber, fileSlot, newGridArrays ? highestGrid : rs.totalnumofgrids);
   create_model_work_arrays(rs);
 }
 

@@ -94,8 +94,9 @@ bool create_entry(WatershedData& data, Array2<T>& array, const BlockEntry& entry
 
 }  // namespace
 
-void create_watershed_grid_arrays(WatershedData& data) {
-  if (!data.S.allocated()) {
+bool create_watershed_grid_arrays(WatershedData& data) {
+  const bool createBlock = !data.S.allocated();
+  if (createBlock) {
     for (const BlockEntry& entry : kGridBlock) {
       const bool created =
           std::visit([&](auto member) { return create_entry(data, data.*member, entry); }, entry.array);
@@ -106,7 +107,7 @@ void create_watershed_grid_arrays(WatershedData& data) {
   if (!data.FETCH.allocated()) {
     if (!create_array(data, data.FETCH, "FETCH", 0, data.totalnumofgrids, 8))
       stop_run("Error with allocation of Fetch vectors in read_shed @ 336");
-    return;  // new storage is all 0.0 already
+    return createBlock;  // new storage is all 0.0 already
   }
   // FETCH kept from an earlier read: clear it. Only entries that are not 0.0
   // are written, so untouched pages stay unmapped.
@@ -114,6 +115,7 @@ void create_watershed_grid_arrays(WatershedData& data) {
   const std::int64_t n = data.FETCH.rows() * data.FETCH.cols();
   for (std::int64_t i = 0; i < n; ++i)
     if (fetch[i] != 0.0f || std::signbit(fetch[i])) fetch[i] = 0.0f;
+  return createBlock;
 }
 
 }  // namespace kv

@@ -12,6 +12,7 @@ namespace kv {
 // the request and the run ("Error with allocation of area16a arrays in
 // sheda"). Then creates FETCH (totalnumofgrids, 8) unless it exists ("Error
 // with allocation of Fetch vectors in read_shed @ 336") and leaves it all 0.0.
-void create_watershed_grid_arrays(WatershedData& data);
+// True when the grid block was created by this call (all its arrays 0).
+bool create_watershed_grid_arrays(WatershedData& data);
 
 }  // namespace kv

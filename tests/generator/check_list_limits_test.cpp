@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "generator/write_list_rows.h"
+#include "generator/write_notes.h"
 #include "generator/writer_fixture.h"
 #include "toolkit/run_stop.h"
 
@@ -69,11 +71,12 @@ TEST_F(LimitReportTest, ReportsValuesOutsideTheirPrintedLimits) {
       "ak_class01       5.00000       9.00000       1.00000     none  none  none  free ",  // limits crossed
       "ak_class02           NaN       0.00000       1.00000     none  none  none  free ",  // NaN: never
       "pool_riv02     0.499999       0.500000      1.00000     none  none  none  free ",   // below
+      "*smoothD         5.00000       0.00000       1.00000     none  none  none  free ",  // above, short name
   });
   const std::vector<std::string> errors = {
       " ERROR:  value < lower limit fpet_wetla", " ERROR:  value < lower limit r1n_mounta",
       " ERROR:  value > upper limit sublim_for", " ERROR:  value < lower limit ak_class01",
-      " ERROR:  value < lower limit pool_riv02"};
+      " ERROR:  value < lower limit pool_riv02", " ERROR:  value > upper limit *smoothD  "};
   EXPECT_EQ(console.output, console_report(errors));
   EXPECT_EQ(result(), listed + file_report(errors));
 }
@@ -93,11 +96,39 @@ TEST_F(LimitReportTest, ARowWhoseNameHoldsABlankEndsTheCheckQuietly) {
   EXPECT_EQ(console.output, console_report({}));
 }
 
+// A slash ends a free-format read: the name stops before it and the three
+// numbers keep what the previous row gave them; the next row is read as usual.
+TEST_F(LimitReportTest, ASlashInANameKeepsThePreviousRowsNumbers) {
+  check({
+      "pwr_riv01        3.00000      0.500000       2.50000     none  none  none  free ",
+      "fm_n/a           0.50000       0.00000       1.00000     none  none  none  free ",
+      "fm_cls02         0.50000       0.00000       1.00000     none  none  none  free ",
+  });
+  const std::vector<std::string> errors = {" ERROR:  value > upper limit pwr_riv01 ",
+                                           " ERROR:  value > upper limit fm_n      "};
+  EXPECT_EQ(console.output, console_report(errors));
+  EXPECT_EQ(result(), listed + file_report(errors));
+}
+
 TEST_F(LimitReportTest, TheReportIsKeptInMemorySoAUsersTempFileSurvives) {
   fs.files["temp.txt"] = "my notes\n";
   check({"fpet_wetlan      0.50000       1.00000       10.0000     none  none  none  free "});
   EXPECT_EQ(fs.files["temp.txt"], "my notes\n");
   EXPECT_EQ(result(), listed + file_report({" ERROR:  value < lower limit fpet_wetla"}));
+}
+
+// The check reads the list as written, so values are compared as printed
+// with six significant digits, not as the parameter file reader holds them.
+TEST_F(LimitReportTest, ComparesTheListedNumbersAsPrinted) {
+  make_classes(2, 1);
+  set("fpet_", 1, 0.49999997f, 0.5f, 1.0f, 1.0f);  // printed 0.500000: equal to its limit
+  set("fpet_", 2, 0.4999f, 0.5f, 1.0f, 1.0f);      // printed 0.499900: below
+  assign(rs->FLN(2), "basin/params.par");
+  WRITE_LIST_HEADER(*rs);
+  WRITE_HYDRO_LIST_ROWS(*rs);
+  WRITE_NOTES(*rs);
+  CHECK_LIST_LIMITS(*rs);
+  EXPECT_EQ(console.output, console_report({" ERROR:  value < lower limit fpet_cls02"}));
 }
 
 TEST_F(LimitReportTest, AnEmptyResultFileIsARunTimeError) {

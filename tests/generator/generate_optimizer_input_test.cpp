@@ -8,9 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "generator/generate_optimizer_input.h"
+#include "rundata/run_state.h"
+#include "toolkit/run_stop.h"
 
 namespace {
 
@@ -121,9 +126,12 @@ TEST_F(ExampleRun, WritesTheReviewedResultAndShowsBannerReportAndEndBox) {
   };
   EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()), endBox);
 
-  // The parameter file name, all 256 characters of its slot, on one line.
+  // The parameter file name, all 256 characters of its slot, on one line,
+  // after the watershed reader and before the parameter reader's first line.
   const std::string slot2 = " basin\\tanager_par.csv" + std::string(256 - 21, ' ') + "\n";
-  EXPECT_NE(out.find("\n" + slot2), std::string::npos);
+  const std::size_t slot2At = out.find("\n" + slot2);
+  ASSERT_NE(slot2At, std::string::npos);
+  EXPECT_EQ(out.substr(slot2At + 1 + slot2.size(), 3), " F\n");
   // The limit report reaches the console too.
   EXPECT_NE(out.find(" ERROR:  value > upper limit pwr_upland\n"), std::string::npos);
   EXPECT_NE(out.find(" par files used as input:  basin\\tanager_par.csv"), std::string::npos);
@@ -163,6 +171,7 @@ TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
     std::string message;
     std::string resultAfter;
     bool cut = false;
+    bool directory = false;  // the file is replaced by a directory of its name
   };
   const std::string earlier = "an earlier result\n";
   const std::string eventLine = " Input files from event.evt\n";
@@ -174,6 +183,8 @@ TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
        eventLine},
       {"watershed file ends in its header", "basin/tanager_shd.r2c", ":xCount", "", " Stopped in read_shed_ef",
        eventLine, true},
+      {"watershed file cannot be opened", "basin/tanager_shd.r2c", "", "", "program aborted in read_shed_ef @ 130",
+       eventLine + " Warning: Error opening or reading fln:basin\\tanager_shd.r2c         \n", false, true},
       {"parameter file missing", kParFile, "", "", "Program aborted in read_par_parser @ 280", eventLine},
       {"river classes differ", kParFile, ":RiverClasses          3", ":RiverClasses          4",
        "Fatal error: program aborted in read_par_parser @ 599", eventLine},
@@ -185,14 +196,51 @@ TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
     TearDown();
     SetUp();
     write_file(work / "Ostrich_input_info.txt", earlier);
-    if (c.from.empty())
+    if (c.directory) {
       fs::remove(work / c.file);
-    else
+      fs::create_directory(work / c.file);
+    } else if (c.from.empty()) {
+      fs::remove(work / c.file);
+    } else {
       edit(c.file, c.from, c.to, c.cut);
+    }
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(err, c.message + "\n");
     EXPECT_EQ(result(), c.resultAfter);
     EXPECT_EQ(out.find(" *                       END"), std::string::npos);
+  }
+}
+
+// The same run in-process, on the example's files held in memory.
+class MemoryRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"event/event.evt", "basin/tanager_shd.r2c", kParFile})
+      files.files[name] = read_file(fs::path(EXAMPLES_DIR) / name);
+  }
+  kv::MemoryConsole console;
+  kv::MemoryFileSystem files;
+};
+
+TEST_F(MemoryRun, WritesTheReviewedResult) {
+  files.files["Ostrich_input_info.txt"] = std::string(100000, 'x') + "\n";
+  auto rs = std::make_unique<kv::RunState>(console, files);
+  kv::GENERATE_OPTIMIZER_INPUT(*rs);
+  EXPECT_EQ(files.files["Ostrich_input_info.txt"],
+            read_file(fs::path(TEST_DATA_DIR) / "generator" / "example_result.txt"));
+  EXPECT_EQ(files.files.count("temp.txt"), 0u);
+  EXPECT_EQ(console.errors, "");
+}
+
+TEST_F(MemoryRun, AFailedWriteToTheResultFileIsARunTimeError) {
+  files.full["Ostrich_input_info.txt"] = true;
+  auto rs = std::make_unique<kv::RunState>(console, files);
+  try {
+    kv::GENERATE_OPTIMIZER_INPUT(*rs);
+    FAIL() << "no error";
+  } catch (const kv::RunStop& stop) {
+    EXPECT_EQ(stop.exit_status(), 2);
+    EXPECT_STREQ(stop.what(), "Ostrich_input_info.txt: write failed");
   }
 }
 

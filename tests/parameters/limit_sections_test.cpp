@@ -147,6 +147,14 @@ TEST(LimitSections, SublimationLimitsFollowTheRateMode) {
     EXPECT_EQ(run.st.SUBHGH(1), rate ? 2.0f : 48.0f) << mode;
     EXPECT_EQ(run.st.SUBDLT(1), 1.0f) << mode;
   }
+
+  // A failed last snow-limits line stops the run before the division.
+  ParRun failed(2, 1);
+  failed.load(kQuietWater + ":SnowParameters\n:sublim_rate 0 0\n:EndSnowParameters\n"
+              ":SnowParLimits\n:sublow 24 48\n:basedlt 1.0\n:EndSnowParLimits\n");
+  EXPECT_EQ(failed.stop_of([&] { failed.sections(11); }), "Program aborted in read_par_parser @ 1173");
+  EXPECT_EQ(failed.st.SUBLOW(2), 48.0f);
+  EXPECT_EQ(failed.st.BASDLT(1), 1.0f);
 }
 
 TEST(LimitSections, MissingGlobalLimitsSectionSwitchesTheGlobalParametersOff) {
@@ -166,6 +174,18 @@ TEST(LimitSections, MissingGlobalLimitsSectionSwitchesTheGlobalParametersOff) {
             " WARNING:\n New section of GlobalParLimits not found\n in the par file.\n"
             " rlapsedlt,tlapsedlt,rainsnowtempdlt,radinfldlt & smoothdist\n"
             " set - -1.0  <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<\n\n");
+}
+
+TEST(LimitSections, GlobalLimitsStartMarkerAloneReadsNothingButTestsTheSmoothingDistance) {
+  ParRun run(3, 2);
+  run.load(kQuietWater + ":GlobalParameters\n:radiusinflce 2.0\n:smoothdist 5.0\n:EndGlobalParameters\n"
+           ":OptimizationSwitches\n:ddsflg 1\n:EndOptimizationSwitches\n:GlobalParLimits\n:rlapsedlt 0.5\n");
+  EXPECT_EQ(run.stop_of([&] { run.sections(); }), "");
+  EXPECT_EQ(run.st.rlapsedlt, 0.0f);  // no end marker: an empty section, and no -1.0 default
+  EXPECT_EQ(run.st.smoothdisdlt, 0.0f);
+  EXPECT_EQ(run.console.output,
+            "\n WARNING: smoothing dist > radius of influence/2\n Likely will lead to problems in QOMTAR.exe\n"
+            " and ZEK.exe\n with no data written to file & program hanging\n Program continues with ddsflg = 1\n");
 }
 
 TEST(LimitSections, SmoothingDistanceAboveHalfTheRadiusWarnsAndPausesOnlyWithoutDds) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "parameters/par_fixture.h"
@@ -125,6 +127,59 @@ TEST(ParFileIndex, FileLongerThanTheLineTableStops) {
   EXPECT_EQ(run.console.output,
             "\n Fatal error\n the par file basin/test.par\n holds more than        1000"
             " lines, the most a par file may have\n\n");
+}
+
+// A file system whose one file breaks off with a read error after its first
+// bytes.
+class BrokenFileSystem final : public FileSystem {
+ public:
+  struct Stream final : InputStream {
+    bool served = false;
+    std::ptrdiff_t read(char* buffer, std::size_t n) override {
+      if (served) return -1;
+      served = true;
+      const std::string text = ":GlobalParameters\n:iopt 1\n";
+      const std::size_t k = std::min(n, text.size());
+      text.copy(buffer, k);
+      return static_cast<std::ptrdiff_t>(k);
+    }
+    bool rewind() override {
+      served = false;
+      return true;
+    }
+  };
+  bool exists(const std::string& path) override { return path == testing::kParName || memory.exists(path); }
+  std::unique_ptr<InputStream> open_input(const std::string& path, int& status) override {
+    if (path != testing::kParName) return memory.open_input(path, status);
+    status = 0;
+    return std::make_unique<Stream>();
+  }
+  std::unique_ptr<OutputFile> open_output(const std::string& path, int& status) override {
+    return memory.open_output(path, status);
+  }
+  bool remove(const std::string& path) override { return memory.remove(path); }
+  MemoryFileSystem memory;
+};
+
+TEST(ParFileIndex, ReadErrorEndsTheReadingAndStopsAtTheGlobalSection) {
+  MemoryConsole console;
+  BrokenFileSystem fs;
+  RunState st(console, fs);
+  st.create_file_names();
+  assign(st.FLN(2), testing::kParName);
+  allocate_parameter_store(st);
+  open_par_file(st, 50, 2);
+  read_par_file_lines(st, 50);
+  EXPECT_EQ(st.parLineCount, 2);
+  EXPECT_GT(st.ioStatus, 0);
+  std::string stop;
+  try {
+    read_global_parameters(st);
+  } catch (const RunStop& e) {
+    stop = e.what();
+  }
+  // The ":iopt" line lies outside the unfinished global section's range.
+  EXPECT_EQ(stop, "Program aborted in read_par_parser @ 322");
 }
 
 TEST(ParFileComments, CommentsBeforeTheGlobalMarkerAreKept) {

@@ -192,6 +192,16 @@ TEST(ParSections, SublimationRateModeDividesRatesAndClearsFactors) {
   EXPECT_EQ(factor.st.sublimflg, 1);
   EXPECT_EQ(factor.st.SUBLIM_FACTOR(2), 0.6f);
   EXPECT_EQ(factor.st.SUBLIM_RATE(2), 2.0f);
+
+  // Each rate line divides every class once, also the classes after the
+  // value at which a second line's read failed: they are divided again.
+  ParRun twice(3, 1);
+  twice.load(":SnowParameters\n:sublim_rate 24 48 72\n:sublim_rate 48 x\n:fm, 1 1 1\n:EndSnowParameters\n");
+  read_snow_parameters(twice.st);
+  EXPECT_EQ(twice.st.SUBLIM_RATE(1), 2.0f);
+  EXPECT_EQ(twice.st.SUBLIM_RATE(2), 2.0f / 24.0f);
+  EXPECT_EQ(twice.st.SUBLIM_RATE(3), 3.0f / 24.0f);
+  EXPECT_EQ(twice.st.sublimflg, 2);
 }
 
 TEST(ParSections, SnowKeywordsFillTheirArraysAndRainSnowTempIsNeverLowered) {

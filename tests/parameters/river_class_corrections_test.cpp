@@ -62,6 +62,21 @@ TEST(RiverClassCorrections, RlakeUpperLimitAboveTinyIsLowered) {
   EXPECT_EQ(run.log(), "");
 }
 
+TEST(RiverClassCorrections, NotANumberPassesTheLimitAndAa2Tests) {
+  CheckRun run;
+  run.rs.RLAKEHGH(1) = kNaN;
+  run.rs.AA2_O(1) = kNaN;
+  run.rs.THETA_O(1) = 0.1f;
+  run.rs.KCOND_O(1) = 0.2f;
+  run.rs.RLAKE_O(1) = 0.3f;
+  correct_river_classes(run.rs, 50, 2);
+  EXPECT_TRUE(std::isnan(run.rs.RLAKEHGH(1)));
+  EXPECT_EQ(run.console.output, "");
+  EXPECT_EQ(run.rs.THETA(1), 0.1f);
+  EXPECT_EQ(run.rs.KCOND(1), 0.2f);
+  EXPECT_EQ(run.rs.RLAKE(1), 0.3f);
+}
+
 TEST(RiverClassCorrections, BasinGridsTakeTheirRiverClassValues) {
   CheckRun run(4, 2, 4);
   run.rs.numgridsinbasin = 3;

@@ -94,6 +94,17 @@ TEST(SwitchOverride, MalformedOverrideIsARuntimeError) {
   }
 }
 
+TEST(SwitchOverride, OverrideFileThatCannotBeOpenedIsARuntimeError) {
+  CheckRun run;
+  run.rs.ddsflg = 1;
+  run.fs.files[kOverride] = "0\n";
+  run.fs.unreadable[kOverride] = true;
+  EXPECT_EQ(stop_text([&] { override_ddsflg_and_equalise_wetlands(run.rs); }),
+            "runtime error: ddsflg_override.txt: the file exists but cannot be opened");
+  EXPECT_EQ(run.rs.ddsflg, 1);
+  EXPECT_EQ(run.console.output, "");
+}
+
 TEST(SwitchOverride, TooFewClassesForTheWetlandPairStop) {
   // The override switches DDS on after the earlier class-role checks have run.
   CheckRun run(3);

@@ -237,6 +237,26 @@ TEST(ListReader, RealsMatchTheNearestFloatOfEveryShape) {
   }
 }
 
+// A 64-bit item gets the nearest double, and its own range decides what is
+// out of range.
+TEST(ListReader, DoubleItemsReadAtFullPrecision) {
+  double a = 0, b = 0, c = 0, d = 0;
+  ListReader read("0.1 1.5D300 -1e-400 1e39");
+  read(a)(b)(c)(d);
+  EXPECT_TRUE(read.ok()) << read.failure();
+  EXPECT_EQ(a, 0.1);
+  EXPECT_EQ(b, 1.5e300);
+  EXPECT_EQ(c, 0.0);
+  EXPECT_TRUE(std::signbit(c));
+  EXPECT_EQ(d, 1e39);  // beyond a float, within a double
+
+  double e = 7.0;
+  ListReader bad("1e400");
+  bad(e);
+  EXPECT_EQ(bad.failure(), "real number out of range \"1e400\" for item 1");
+  EXPECT_EQ(e, 7.0);
+}
+
 // Records of a unit, handed out one by one; counts how many were asked for.
 // The reader views the first record, so a Records must outlive its reader.
 class Records {

@@ -49,12 +49,29 @@ TEST(ReadShedEfStops, EndOfFileInsideTheHeader) {
   }
 }
 
+// A header line that its parser refuses: the parser's own lines, if any, come
+// first, then the reader's two lines with the line as left-adjusted.
 TEST(ReadShedEfStops, HeaderValueRefused) {
-  ShedFixture f = valid_basin();
-  f.header.insert(f.header.begin() + 3, "\t  :xCount");
-  ShedRun run(f);
-  EXPECT_EQ(run.stop(), " Stopped in read_shed_ef");
-  EXPECT_EQ(run.console.output, "ERROR parsing " + padded(kShedFile, 256) + "\n   in line: " + padded(":xCount", 4096) + "\n");
+  struct Case {
+    std::string line;      // as written in the file
+    std::string adjusted;  // after tabs and leading blanks are gone
+    std::string parserLines;
+  };
+  const Case cases[] = {
+      {"\t  :xCount", ":xCount", ""},
+      {":AttributeName rank", ":AttributeName rank", "Read 'rank' but expected a number\n"},
+      {" :FileType R2C ascii", ":FileType R2C ascii", "ERROR in file: \nExpected: r2c Found: " + padded("R2C", 128) + "\n"},
+      {":FileType r2c text", ":FileType r2c text", " Stopped: invalid file format\n"},
+  };
+  for (const Case& c : cases) {
+    ShedFixture f = valid_basin();
+    f.header.insert(f.header.begin() + 3, c.line);
+    ShedRun run(f);
+    EXPECT_EQ(run.stop(), " Stopped in read_shed_ef") << c.line;
+    EXPECT_EQ(run.console.output, c.parserLines + "ERROR parsing " + padded(kShedFile, 256) + "\n   in line: " +
+                                      padded(c.adjusted, 4096) + "\n")
+        << c.line;
+  }
 }
 
 TEST(ReadShedEfStops, DebugGridOutsideTheBasin) {
@@ -205,6 +222,16 @@ TEST(ReadShedEfStops, ArraysThatCannotBeCreated) {
   EXPECT_FALSE(run.rs->GRID_CLASS_WORK(5).allocated());
   EXPECT_FALSE(run.rs->GRID_WORK(65).allocated());
   EXPECT_FALSE(run.rs->QQLOW.allocated());
+
+  // So does the grid block, and FETCH is not tried after it.
+  ShedRun block(valid_basin());
+  block.rs->refuseArrayCreation = [](std::string_view name, int) { return name == "ACLASS"; };
+  EXPECT_EQ(block.stop(), "Error with allocation of area16a arrays in sheda");
+  EXPECT_TRUE(block.rs->S.allocated());
+  EXPECT_TRUE(block.rs->FRAC.allocated());
+  EXPECT_FALSE(block.rs->ACLASS.allocated());
+  EXPECT_FALSE(block.rs->GRID_SPARE2.allocated());
+  EXPECT_FALSE(block.rs->FETCH.allocated());
 }
 
 TEST(ReadShedEfStops, AttributeWithoutValueGridCannotBeReleased) {
@@ -215,7 +242,7 @@ TEST(ReadShedEfStops, AttributeWithoutValueGridCannotBeReleased) {
   rs.shedHeader.r2c.ensim.attCount = 2;
   ASSERT_TRUE(rs.shedHeader.r2c.ensim.ATTLIST(1).VAL.allocate(6));
   try {
-    finish_watershed_grids(rs, 31, 1);
+    finish_watershed_grids(rs, 31, 1, 0);
     FAIL() << "no stop";
   } catch (const RunStop& stop) {
     EXPECT_STREQ(stop.what(), "deallocation error in read_gsm_ef()");

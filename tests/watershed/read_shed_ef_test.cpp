@@ -120,7 +120,7 @@ TEST(ReadShedEf, SlopesAreRootedForEveryGrid) {
     EXPECT_EQ(rs.SL1(n), sl1[n - 1]) << n;
     EXPECT_EQ(rs.SL2(n), sl2[n - 1]) << n;
   }
-  // A negative interior slope gives a NaN root, without a message.
+  // Grid 5 lies beyond the basin and is rooted like the others.
   EXPECT_EQ(rs.SL1(5), 2.25f);
   EXPECT_EQ(rs.SL2(5), 1.5f);
 }
