@@ -21,24 +21,25 @@ std::string count_text(std::int64_t value) {
 
 }  // namespace
 
-void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName) {
+void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName,
+                        std::int64_t maxCells) {
   const std::string file(trimmed(fileName));
   if (xCount < 1 || yCount < 1) {
     stop_run("Error in " + file + ": the grid needs :xcount and :ycount of at least 1, found xcount " +
              count_text(xCount) + " and ycount " + count_text(yCount));
   }
   const std::int64_t cells = std::int64_t{xCount} * std::int64_t{yCount};
-  if (cells > kMaxGridCells) {
+  if (cells > maxCells) {
     stop_run("Error in " + file + ": the grid of " + count_text(xCount) + " x " +
              count_text(yCount) + " = " + count_text(cells) + " cells is larger than the " +
-             count_text(kMaxGridCells) + " cells the program can hold");
+             count_text(maxCells) + " cells the program can hold");
   }
 }
 
 void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
-                       Units& units) {
+                       Units& units, std::int64_t maxCells) {
   const std::int32_t attributes = header.attCount;
-  if (attributes > 0) check_grid_extents(nx, ny, units.file_name(unit));
+  if (attributes > 0) check_grid_extents(nx, ny, units.file_name(unit), maxCells);
 
   // Look ahead at the first line after the header: a "#" in column 1 means
   // that every block begins with one comment line. The line is read again.
@@ -79,9 +80,14 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
     // Each row is one read of nx values that may run over several lines. Its
     // status is not acted on: a bad value, a slash or the end of the file
     // leaves the rest of the row at 0, and the next row starts on a new line.
+    // Once the file has ended no further row can be read: they all stay 0
+    // (without this a truncated file of a tall grid would spin through every
+    // missing row of every attribute).
     float* values = attribute.VAL.data();
     for (std::int32_t j = 0; j < ny; ++j) {
-      if (units.read_line(unit, line) != 0) continue;
+      const int status = units.read_line(unit, line);
+      if (status < 0) break;
+      if (status != 0) continue;
       ListReader read(line, next);
       read.values(std::span<float>(values + static_cast<std::size_t>(j) * rowLength, rowLength));
     }

@@ -8,7 +8,7 @@
 namespace kv {
 
 namespace {
-constexpr std::size_t kBufferSize = 1 << 20;
+constexpr std::size_t kBufferSize = 1 << 16;
 }
 
 struct Units::Unit {
@@ -16,9 +16,10 @@ struct Units::Unit {
   std::string path;         // as opened
   long line = 0;            // lines read so far
 
-  // Read-only units stream their file through a buffer.
+  // Read-only units stream their file through a buffer (left uninitialised:
+  // only the bytes a read delivers are looked at).
   std::unique_ptr<InputStream> input;
-  std::vector<char> buffer;
+  std::unique_ptr<char[]> buffer;
   std::size_t pos = 0, len = 0;
   bool stream_end = false;
   bool stream_error = false;
@@ -35,7 +36,7 @@ struct Units::Unit {
 
   bool fill() {
     if (stream_end || stream_error) return false;
-    const std::ptrdiff_t got = input->read(buffer.data(), buffer.size());
+    const std::ptrdiff_t got = input->read(buffer.get(), kBufferSize);
     if (got < 0) {
       stream_error = true;
       return false;
@@ -60,7 +61,7 @@ struct Units::Unit {
     bool any = false;
     for (;;) {
       if (pos == len && !fill()) break;
-      const char* start = buffer.data() + pos;
+      const char* start = buffer.get() + pos;
       const void* nl = std::memchr(start, '\n', len - pos);
       if (nl != nullptr) {
         const auto n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
@@ -122,7 +123,7 @@ int Units::open_read(int unit, std::string_view name) {
   int status = kIoNotFound;
   if (!u->path.empty()) u->input = fs_.open_input(u->path, status);
   if (!u->input) return status == 0 ? kIoFailed : status;
-  u->buffer.resize(kBufferSize);
+  u->buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
   units_[unit] = std::move(u);
   return 0;
 }

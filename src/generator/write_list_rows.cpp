@@ -1,0 +1,55 @@
+#include "generator/write_list_rows.h"
+
+#include "generator/parameter_layout.h"
+#include "generator/result_file.h"
+#include "toolkit/field_editor.h"
+
+namespace kv {
+
+namespace {
+
+// Value, lower limit and upper limit, then the transformation and format
+// words Ostrich expects.
+void finish_row(LineBuilder& row, float value, float low, float high) {
+  row.real(value, 14, 6).real(low, 14, 6).real(high, 14, 6);
+  row.text(" none ", 6).text(" none ", 6).text(" none ", 6).text(" free ", 6);
+}
+
+void write_group_rows(RunState& rs, ParameterGroup group) {
+  for (const ListedParameter& p : listed_parameters()) {
+    if (p.group != group) continue;
+    if (group == ParameterGroup::Global) {
+      if (!is_calibrated(listed_dlt(rs, p, 0))) continue;
+      LineBuilder row;
+      row.text(p.listName, p.listNameWidth).tab(p.listTab);
+      finish_row(row, listed_value(rs, p, 0), listed_low(rs, p, 0), listed_high(rs, p, 0));
+      rs.units.write_line(kResultUnit, row.str());
+      continue;
+    }
+    const std::int32_t count = class_count(rs, group);
+    const Array1<std::string>& names = class_names(rs, group);
+    for (std::int32_t i = 1; i <= count; ++i) {
+      if (!is_calibrated(listed_dlt(rs, p, i))) continue;
+      LineBuilder row;
+      row.text(p.listName, p.listNameWidth).text(names(i), 6).tab(p.listTab);
+      finish_row(row, listed_value(rs, p, i), listed_low(rs, p, i), listed_high(rs, p, i));
+      rs.units.write_line(kResultUnit, row.str());
+    }
+  }
+}
+
+}  // namespace
+
+void WRITE_LIST_HEADER(RunState& rs) {
+  LineBuilder header;
+  header.text("#name", 5).tab(6).text("init", 11).text("lower", 11).text("upper", 11).tab(1);
+  header.text("        transformations", 24).text("format", 7);
+  rs.units.write_line(kResultUnit, header.str());
+}
+
+void WRITE_GLOBAL_LIST_ROWS(RunState& rs) { write_group_rows(rs, ParameterGroup::Global); }
+void WRITE_ROUTING_LIST_ROWS(RunState& rs) { write_group_rows(rs, ParameterGroup::Routing); }
+void WRITE_HYDRO_LIST_ROWS(RunState& rs) { write_group_rows(rs, ParameterGroup::Hydrological); }
+void WRITE_SNOW_LIST_ROWS(RunState& rs) { write_group_rows(rs, ParameterGroup::Snow); }
+
+}  // namespace kv

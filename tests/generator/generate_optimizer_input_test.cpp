@@ -1,0 +1,199 @@
+// End-to-end runs of the built program in a temporary copy of the example
+// working directory.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// A copy of the example working directory under a fresh temporary
+// directory; the program runs inside it with standard input empty.
+class ExampleRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "generator-e2e-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    work = root / "work";
+    fs::copy(EXAMPLES_DIR, work, fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+
+  // Runs the program; returns its exit status.
+  int run() {
+    const std::string command = "cd '" + work.string() + "' && '" + PROGRAM_PATH + "' </dev/null >'" +
+                                (root / "stdout.txt").string() + "' 2>'" + (root / "stderr.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    out = read_file(root / "stdout.txt");
+    err = read_file(root / "stderr.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string result() { return read_file(work / "Ostrich_input_info.txt"); }
+
+  // Replaces `from` by `to` in a file of the working directory; with `cut`
+  // the file ends where `from` began.
+  void edit(const fs::path& file, const std::string& from, const std::string& to, bool cut = false) {
+    std::string text = read_file(work / file);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    if (cut)
+      text.resize(at);
+    else
+      text.replace(at, from.size(), to);
+    write_file(work / file, text);
+  }
+
+  static std::string expected_result() { return read_file(fs::path(TEST_DATA_DIR) / "generator" / "example_result.txt"); }
+
+  fs::path root;
+  fs::path work;
+  std::string out;
+  std::string err;
+};
+
+const char* const kParFile = "basin/tanager_par.csv";
+
+TEST_F(ExampleRun, WritesTheReviewedResultAndShowsBannerReportAndEndBox) {
+  ASSERT_EQ(run(), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(result(), expected_result());
+  EXPECT_FALSE(fs::exists(work / "temp.txt"));
+
+  const auto lines = split_lines(out);
+  ASSERT_GT(lines.size(), 21u);
+  const std::vector<std::string> banner = {
+      "",
+      " KELVARIN Connector Program",
+      " ********************************************************",
+      " *                                                      *",
+      " *           KELVARIN Ostrich Input Program             *",
+      " *                                                      *",
+      " *                  KELVARIN (TM)                       *",
+      " *           Version  1     Oct. 09, 2022               *",
+      " *           Version  2     Apr. 02, 2023               *",
+      " *           Version  3     Jul. 25, 2023               *",
+      " *           Version  4     Oct. 18, 2024               *",
+      " *                                                      *",
+      " *                                                      *",
+      " ********************************************************",
+      "",
+  };
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 15), banner);
+  const std::vector<std::string> endBox = {
+      " ********************************************************",
+      " *                       END                            *",
+      " *           KELVARIN Ostrich Input Program             *",
+      " *           Version  4     Oct. 18, 2024               *",
+      " ********************************************************",
+      "",
+  };
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()), endBox);
+
+  // The parameter file name, all 256 characters of its slot, on one line.
+  const std::string slot2 = " basin\\tanager_par.csv" + std::string(256 - 21, ' ') + "\n";
+  EXPECT_NE(out.find("\n" + slot2), std::string::npos);
+  // The limit report reaches the console too.
+  EXPECT_NE(out.find(" ERROR:  value > upper limit pwr_upland\n"), std::string::npos);
+  EXPECT_NE(out.find(" par files used as input:  basin\\tanager_par.csv"), std::string::npos);
+}
+
+TEST_F(ExampleRun, AnEarlierLongerResultIsReplacedWhole) {
+  std::string old;
+  for (int k = 0; k < 3000; ++k) old += "line " + std::to_string(k) + " of an earlier result file\n";
+  write_file(work / "Ostrich_input_info.txt", old);
+  ASSERT_EQ(run(), 0) << err;
+  EXPECT_EQ(result(), expected_result());
+}
+
+TEST_F(ExampleRun, AUsersTempFileIsNeitherOverwrittenNorDeleted) {
+  write_file(work / "temp.txt", "notes the user keeps here\n");
+  ASSERT_EQ(run(), 0) << err;
+  EXPECT_EQ(read_file(work / "temp.txt"), "notes the user keeps here\n");
+  EXPECT_EQ(result(), expected_result());
+}
+
+TEST_F(ExampleRun, AResultFileThatCannotBeOpenedSendsTheResultToFort51) {
+  fs::create_directory(work / "Ostrich_input_info.txt");
+  ASSERT_EQ(run(), 0) << err;
+  EXPECT_NE(out.find(" Problems on unit 51\n filename = Ostrich_input_info.txt\n iostat code ="), std::string::npos);
+  EXPECT_EQ(read_file(work / "fort.51"), expected_result());
+}
+
+// A stop in each reader: exit status 1, the reader's stop message, and the
+// result file as far as the readers had written it (the event reader's line
+// once it has read the event file; an earlier result untouched before that).
+TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
+  struct Case {
+    const char* what;
+    std::string file;  // removed when `from` is empty, else edited
+    std::string from;
+    std::string to;
+    std::string message;
+    std::string resultAfter;
+    bool cut = false;
+  };
+  const std::string earlier = "an earlier result\n";
+  const std::string eventLine = " Input files from event.evt\n";
+  const Case cases[] = {
+      {"event file missing", "event/event.evt", "", "", " program terminated in rdevt", earlier},
+      {"unknown event keyword", "event/event.evt", ":snwflg", ":snowflg", "Program aborted in EF_module @ 2763",
+       earlier},
+      {"watershed file missing", "basin/tanager_shd.r2c", "", "", "Program aborted in read_shd_ef @ 1301",
+       eventLine},
+      {"watershed file ends in its header", "basin/tanager_shd.r2c", ":xCount", "", " Stopped in read_shed_ef",
+       eventLine, true},
+      {"parameter file missing", kParFile, "", "", "Program aborted in read_par_parser @ 280", eventLine},
+      {"river classes differ", kParFile, ":RiverClasses          3", ":RiverClasses          4",
+       "Fatal error: program aborted in read_par_parser @ 599", eventLine},
+      {"land-cover classes differ", kParFile, ":LandCoverClasses      6", ":LandCoverClasses      5",
+       "progran aborted in read_par_parser @ 662", eventLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    write_file(work / "Ostrich_input_info.txt", earlier);
+    if (c.from.empty())
+      fs::remove(work / c.file);
+    else
+      edit(c.file, c.from, c.to, c.cut);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(err, c.message + "\n");
+    EXPECT_EQ(result(), c.resultAfter);
+    EXPECT_EQ(out.find(" *                       END"), std::string::npos);
+  }
+}
+
+}  // namespace
