@@ -83,12 +83,14 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
     // Once the file has ended no further row can be read: they all stay 0
     // (without this a truncated file of a tall grid would spin through every
     // missing row of every attribute).
+    // The first line of a row is read in place, without a copy.
     float* values = attribute.VAL.data();
     for (std::int32_t j = 0; j < ny; ++j) {
-      const int status = units.read_line(unit, line);
+      std::string_view rowLine;
+      const int status = units.read_line(unit, rowLine);
       if (status < 0) break;
       if (status != 0) continue;
-      ListReader read(line, next);
+      ListReader read(rowLine, next);
       read.values(std::span<float>(values + static_cast<std::size_t>(j) * rowLength, rowLength));
     }
   }
