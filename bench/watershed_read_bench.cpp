@@ -101,10 +101,11 @@ class InstructionCounter {
   int fd_ = -1;
 };
 
-// User and system CPU seconds used so far.
-void cpu_seconds(double& user, double& system) {
+// User and system CPU seconds used so far, and the page faults taken.
+void cpu_seconds(double& user, double& system, long& faults) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  faults = usage.ru_minflt + usage.ru_majflt;
   user = static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) * 1e-6;
   system = static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
 }
@@ -158,7 +159,8 @@ int main(int argc, char** argv) {
   const std::int64_t peakBefore = peak_rss_bytes();
   const InstructionCounter instructions;
   double userBefore = 0, systemBefore = 0;
-  cpu_seconds(userBefore, systemBefore);
+  long faultsBefore = 0;
+  cpu_seconds(userBefore, systemBefore, faultsBefore);
   const long long instructionsBefore = instructions.read_count();
   const auto start = std::chrono::steady_clock::now();
   try {
@@ -170,7 +172,8 @@ int main(int argc, char** argv) {
   const double readSeconds = seconds_since(start);
   const long long instructionsAfter = instructions.read_count();
   double userAfter = 0, systemAfter = 0;
-  cpu_seconds(userAfter, systemAfter);
+  long faultsAfter = 0;
+  cpu_seconds(userAfter, systemAfter, faultsAfter);
   const std::int64_t peakAfter = peak_rss_bytes();
   const std::uint64_t checksum = watershed_checksum(rs);
 
@@ -214,8 +217,8 @@ int main(int argc, char** argv) {
               static_cast<long long>(grids), static_cast<long long>(attributes));
   std::printf("r2c text %.1f MB read in %.3f s: %.0f MB/s\n", megabytes(fileBytes), readSeconds,
               megabytes(fileBytes) / readSeconds);
-  std::printf("cpu %.3f s user + %.3f s system; %.3f G instructions in user mode\n", userAfter - userBefore,
-              systemAfter - systemBefore,
+  std::printf("cpu %.3f s user + %.3f s system, %ld page faults; %.3f G instructions in user mode\n",
+              userAfter - userBefore, systemAfter - systemBefore, faultsAfter - faultsBefore,
               instructionsBefore < 0 ? -1.0 : static_cast<double>(instructionsAfter - instructionsBefore) * 1e-9);
   std::printf("peak RSS %.1f MB (%.1f MB before the read); growth during the read %.1f MB\n", megabytes(peakAfter),
               megabytes(std::max(peakBefore, rssBefore)), megabytes(peakGrowth));

@@ -1,8 +1,10 @@
 #include "toolkit/attribute_loader.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
+#include "toolkit/arrays.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
@@ -11,6 +13,9 @@
 namespace kv {
 
 namespace {
+
+// Values made resident at a time ahead of the rows read (4 MiB).
+constexpr std::size_t kResidentStretch = std::size_t{1} << 20;
 
 // An integer as a message shows it: its digits without padding.
 std::string count_text(std::int64_t value) {
@@ -84,8 +89,18 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
     // (without this a truncated file of a tall grid would spin through every
     // missing row of every attribute).
     // The first line of a row is read in place, without a copy.
+    // The grid's storage is made resident a stretch ahead of the rows, one
+    // call per stretch rather than a page fault per page, and never further
+    // ahead than one stretch beyond what the file fills.
     float* values = attribute.VAL.data();
+    std::size_t resident = 0;  // values made resident so far
     for (std::int32_t j = 0; j < ny; ++j) {
+      const std::size_t rowEnd = (static_cast<std::size_t>(j) + 1) * rowLength;
+      if (rowEnd > resident) {
+        const std::size_t upTo = std::min(static_cast<std::size_t>(cells), std::max(rowEnd, resident + kResidentStretch));
+        make_resident(values + resident, (upTo - resident) * sizeof(float));
+        resident = upTo;
+      }
       std::string_view rowLine;
       const int status = units.read_line(unit, rowLine);
       if (status < 0) break;
