@@ -38,7 +38,9 @@ else
   done
 fi
 
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+# A small quarantine keeps freed memory from piling up between inputs (much
+# faster runs, use-after-free of recent blocks still caught).
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16:malloc_context_size=5
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$target
