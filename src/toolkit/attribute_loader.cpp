@@ -14,8 +14,8 @@ namespace kv {
 
 namespace {
 
-// Values made resident at a time ahead of the rows read (4 MiB).
-constexpr std::size_t kResidentStretch = std::size_t{1} << 20;
+// Values of an attribute grid made resident at a time (1 MiB).
+constexpr std::size_t kResidentStretch = std::size_t{1} << 18;
 
 // An integer as a message shows it: its digits without padding.
 std::string count_text(std::int64_t value) {
@@ -89,22 +89,25 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
     // (without this a truncated file of a tall grid would spin through every
     // missing row of every attribute).
     // The first line of a row is read in place, without a copy.
-    // The grid's storage is made resident a stretch ahead of the rows, one
-    // call per stretch rather than a page fault per page, and never further
-    // ahead than one stretch beyond what the file fills.
+    // The grid's storage is made resident a stretch at a time, one call per
+    // stretch rather than a page fault per page, ahead of the rows but never
+    // beyond one value per character of row text read (a value takes at
+    // least one): a short file that claims a large grid gets no more storage
+    // resident than its text can fill.
     float* values = attribute.VAL.data();
-    std::size_t resident = 0;  // values made resident so far
+    std::size_t resident = 0;   // values made resident so far
+    std::size_t textBytes = 0;  // characters of this block's row lines read
     for (std::int32_t j = 0; j < ny; ++j) {
-      const std::size_t rowEnd = (static_cast<std::size_t>(j) + 1) * rowLength;
-      if (rowEnd > resident) {
-        const std::size_t upTo = std::min(static_cast<std::size_t>(cells), std::max(rowEnd, resident + kResidentStretch));
-        make_resident(values + resident, (upTo - resident) * sizeof(float));
-        resident = upTo;
-      }
       std::string_view rowLine;
       const int status = units.read_line(unit, rowLine);
       if (status < 0) break;
       if (status != 0) continue;
+      textBytes += rowLine.size() + 1;
+      const std::size_t allowed = std::min(static_cast<std::size_t>(cells), textBytes);
+      if (allowed >= resident + kResidentStretch || (allowed == static_cast<std::size_t>(cells) && allowed > resident)) {
+        make_resident(values + resident, (allowed - resident) * sizeof(float));
+        resident = allowed;
+      }
       ListReader read(rowLine, next);
       read.values(std::span<float>(values + static_cast<std::size_t>(j) * rowLength, rowLength));
     }
