@@ -1,10 +1,8 @@
 #include "toolkit/list_reader.h"
 
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -389,58 +387,12 @@ void ListReader::convert_real(const RealShape& shape, Real& value) {
 
 namespace {
 
-// Digit runs of a plain number are taken eight characters at a time where the
-// record holds eight more: one load, a mask of the characters that are not
-// digits, and the value of the leading digits in three multiplies.
-constexpr bool kEightAtATime = std::endian::native == std::endian::little;
-
-constexpr std::uint64_t kZeroDigits = 0x3030303030303030u;  // "00000000"
-
-constexpr std::uint64_t kPowersOfTen[] = {1u,      10u,      100u,      1000u,      10000u,
-                                          100000u, 1000000u, 10000000u, 100000000u};
-
-inline std::uint64_t load_eight(const char* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-// How many of the eight characters in `v` (first character in the low byte)
-// are digits before the first one that is not.
-inline int leading_digits(std::uint64_t v) {
-  const std::uint64_t a = v ^ kZeroDigits;  // a digit becomes 0 to 9
-  // A byte is not a digit when its high nibble is set, or its low nibble is
-  // 10 or more (adding 6 carries into the high nibble, never past the byte).
-  const std::uint64_t not_digit = (a | ((a & 0x0F0F0F0F0F0F0F0Fu) + 0x0606060606060606u)) & 0xF0F0F0F0F0F0F0F0u;
-  return not_digit == 0 ? 8 : std::countr_zero(not_digit) / 8;
-}
-
-// The whole number written by the first `n` (1 to 8) characters of `v`, all
-// digits: shifted so that they end the eight bytes after leading zeros, then
-// combined pairwise into 2-, 4- and 8-digit numbers.
-inline std::uint64_t leading_value(std::uint64_t v, int n) {
-  std::uint64_t a = (v ^ kZeroDigits) << (8 * (8 - n));
-  a = (a * 10u + (a >> 8)) & 0x00FF00FF00FF00FFu;
-  a = (a * 100u + (a >> 16)) & 0x0000FFFF0000FFFFu;
-  return (a * 10000u + (a >> 32)) & 0xFFFFFFFFu;
-}
-
 // Takes the run of digits at `c` into `digits` (digits * 10 + d, wrapping
 // beyond 19 digits, which the caller refuses by the count) and returns how
 // many there were.
 [[gnu::always_inline]] inline std::ptrdiff_t take_digits(const char*& c, const char* end,
                                                          std::uint64_t& digits) {
   const char* const first = c;
-  if constexpr (kEightAtATime) {
-    while (end - c >= 8) {
-      const std::uint64_t v = load_eight(c);
-      const int n = leading_digits(v);
-      if (n == 0) return c - first;
-      digits = digits * kPowersOfTen[n] + leading_value(v, n);
-      c += n;
-      if (n < 8) return c - first;
-    }
-  }
   while (c < end && is_digit(*c)) digits = digits * 10u + static_cast<unsigned>(*c++ - '0');
   return c - first;
 }

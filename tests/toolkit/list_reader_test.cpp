@@ -224,8 +224,7 @@ TEST(ListReader, RealsMatchTheNearestFloatOfEveryShape) {
     ASSERT_TRUE(ec == std::errc() && ptr == plain.data() + plain.size()) << plain;
     nearest.push_back(v);
   }
-  // Digit runs around the eight read at a time, and whole numbers of digits
-  // around 2^24.
+  // Long digit runs, and whole numbers of digits around 2^24.
   for (const char* edge : {"12345678", "123456789", "1234567.8", "12345678.9", "0.12345678", "0.000000001234",
                            "16777216", "16777217", "1677721.7", "16777.217e2", "99999999.99999999",
                            "1234567890123456789", "00000000000000000001", "-0.00000000", "8.", ".00000008"}) {
