@@ -1,14 +1,13 @@
 // Times the whole watershed read on a synthetic basin written to a temporary
 // directory and read from disk, and reports the throughput in MB/s of r2c
 // text and the peak resident memory against its budget: the attribute value
-// grids plus the grid arrays. Also checks that the model work arrays cost
-// neither time nor resident memory when created.
+// grids plus the grid arrays, with the CPU time and page faults of the read
+// and a checksum of the watershed arrays it produced (equal checksums across
+// builds mean bit-identical results). Also checks that the model work arrays
+// cost neither time nor resident memory when created.
 //
 //   watershed_read_bench [nx ny classes]     (default 1000 1000 16)
-#include <linux/perf_event.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -75,32 +74,6 @@ std::uint64_t watershed_checksum(const kv::WatershedData& w) {
   return sum.hash;
 }
 
-// Counts the instructions this process executes in user mode (a measure of
-// the work that a loaded machine does not blur); unavailable counters read -1.
-class InstructionCounter {
- public:
-  InstructionCounter() {
-    perf_event_attr attr{};
-    attr.type = PERF_TYPE_HARDWARE;
-    attr.size = sizeof attr;
-    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
-    attr.exclude_kernel = 1;
-    attr.exclude_hv = 1;
-    fd_ = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
-  }
-  ~InstructionCounter() {
-    if (fd_ >= 0) close(fd_);
-  }
-  long long read_count() const {
-    long long count = -1;
-    if (fd_ < 0 || read(fd_, &count, sizeof count) != static_cast<ssize_t>(sizeof count)) return -1;
-    return count;
-  }
-
- private:
-  int fd_ = -1;
-};
-
 // User and system CPU seconds used so far, and the page faults taken.
 void cpu_seconds(double& user, double& system, long& faults) {
   rusage usage{};
@@ -157,11 +130,9 @@ int main(int argc, char** argv) {
 
   const std::int64_t rssBefore = current_rss_bytes();
   const std::int64_t peakBefore = peak_rss_bytes();
-  const InstructionCounter instructions;
   double userBefore = 0, systemBefore = 0;
   long faultsBefore = 0;
   cpu_seconds(userBefore, systemBefore, faultsBefore);
-  const long long instructionsBefore = instructions.read_count();
   const auto start = std::chrono::steady_clock::now();
   try {
     kv::READ_SHED_EF(rs, 31, 1);
@@ -170,7 +141,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double readSeconds = seconds_since(start);
-  const long long instructionsAfter = instructions.read_count();
   double userAfter = 0, systemAfter = 0;
   long faultsAfter = 0;
   cpu_seconds(userAfter, systemAfter, faultsAfter);
@@ -217,9 +187,8 @@ int main(int argc, char** argv) {
               static_cast<long long>(grids), static_cast<long long>(attributes));
   std::printf("r2c text %.1f MB read in %.3f s: %.0f MB/s\n", megabytes(fileBytes), readSeconds,
               megabytes(fileBytes) / readSeconds);
-  std::printf("cpu %.3f s user + %.3f s system, %ld page faults; %.3f G instructions in user mode\n",
-              userAfter - userBefore, systemAfter - systemBefore, faultsAfter - faultsBefore,
-              instructionsBefore < 0 ? -1.0 : static_cast<double>(instructionsAfter - instructionsBefore) * 1e-9);
+  std::printf("cpu %.3f s user + %.3f s system, %ld page faults\n", userAfter - userBefore,
+              systemAfter - systemBefore, faultsAfter - faultsBefore);
   std::printf("peak RSS %.1f MB (%.1f MB before the read); growth during the read %.1f MB\n", megabytes(peakAfter),
               megabytes(std::max(peakBefore, rssBefore)), megabytes(peakGrowth));
   std::printf("budget: attribute grids %.1f MB + grid arrays %.1f MB = %.1f MB; growth over budget %+.1f MB\n",
