@@ -21,6 +21,11 @@ struct RunCommon {
   // The number of the event being read (1: the first).
   std::int32_t eventNumber = 0;
 
+  // The largest count of grid cells (and of grids) that the readers take from
+  // a file: each sizes arrays of that many elements. A test or fuzz harness
+  // may lower it to keep its storage small.
+  std::int64_t maxGridCells = std::int64_t{1} << 31;
+
   // Optimisation switches from the parameter file (0 until it is read).
   std::int32_t iopt = 0;
   std::int32_t numa = 0;

@@ -22,17 +22,19 @@ namespace kv {
 inline constexpr std::int64_t kMaxGridCells = std::int64_t{1} << 31;
 
 // Stops the run, naming `fileName`, unless both counts are at least 1 and
-// their product (in 64 bits) is at most kMaxGridCells.
-void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName);
+// their product (in 64 bits) is at most `maxCells`.
+void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName,
+                        std::int64_t maxCells = kMaxGridCells);
 
 // Reads the blocks of the header's `attCount` attributes from `unit`, which
 // stands right after the header, into VAL of entries 1 to attCount; each VAL
 // gets nx*ny elements, row j filling elements (j-1)*nx+1 to j*nx. A bad value,
 // a slash or the end of the file ends a row's read early; its remaining
-// elements stay 0. No line after the header, a comment line that cannot be
-// read, or storage that cannot be had is a run-time error; bad extents stop
-// the run.
+// elements stay 0, and once the file has ended every row after it stays 0. No
+// line after the header, a comment line that cannot be read, or storage that
+// cannot be had is a run-time error; bad extents (more than `maxCells` cells)
+// stop the run.
 void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
-                       Units& units);
+                       Units& units, std::int64_t maxCells = kMaxGridCells);
 
 }  // namespace kv

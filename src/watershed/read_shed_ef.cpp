@@ -141,7 +141,7 @@ void check_debug_grid(RunState& rs) {
 
 // The counts size arrays and bound loops: none may be negative, the basin
 // lies within the grids, and the class fractions are attributes of the file.
-void check_counts(const WatershedData& data, const std::string& fileName) {
+void check_counts(const RunState& data, const std::string& fileName) {
   const struct {
     const char* name;
     std::int32_t value;
@@ -157,6 +157,36 @@ void check_counts(const WatershedData& data, const std::string& fileName) {
     if (count.value < 0)
       stop_watershed_file(fileName, std::string(count.name) + " " + plain_integer(count.value) +
                                         " is negative");
+  // Counts that size arrays: the grid's cells and the grids each no more
+  // than the grid cells the program can hold.
+  const std::int64_t cells = std::int64_t{data.xcount} * std::int64_t{data.ycount};
+  const struct {
+    const char* name;
+    std::int64_t value;
+  } sizes[] = {
+      {"xcount x ycount", cells},
+      {"totalnumofgrids", data.totalnumofgrids},
+  };
+  for (const auto& size : sizes)
+    if (size.value > data.maxGridCells)
+      stop_watershed_file(fileName, std::string(size.name) + " " + plain_integer(size.value) +
+                                        " exceeds the " + plain_integer(data.maxGridCells) +
+                                        " grid cells the program can hold");
+  // Each river class takes one value on the parameter file's per-river-class
+  // lines: a count beyond what one such line can hold can never be read, and
+  // would only size arrays (and a list of class names) to no end.
+  constexpr std::int64_t kMaxRiverClasses = ParameterStore::kParLineLength / 2;
+  if (data.numriverclasses > kMaxRiverClasses)
+    stop_watershed_file(fileName, "numriverclasses " + plain_integer(data.numriverclasses) +
+                                      " exceeds the " + plain_integer(kMaxRiverClasses) +
+                                      " values one parameter file line can hold");
+  // Every grid is one cell of the grid: more grids than cells is a header
+  // that contradicts its own grid (and would size the per-grid arrays far
+  // beyond the data).
+  if (data.totalnumofgrids > cells)
+    stop_watershed_file(fileName, "totalnumofgrids " + plain_integer(data.totalnumofgrids) +
+                                      " exceeds the " + plain_integer(cells) +
+                                      " cells of the xcount x ycount grid");
   if (data.numgridsinbasin > data.totalnumofgrids)
     stop_watershed_file(fileName, "numgridsinbasin " + plain_integer(data.numgridsinbasin) +
                                       " exceeds totalnumofgrids " + plain_integer(data.totalnumofgrids));
@@ -182,7 +212,8 @@ void READ_SHED_EF(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) 
   check_counts(rs, fileName);
 
   // Attribute blocks, grid arrays, mapping, closing, work arrays.
-  LOADATTRIBUTEDATA(rs.shedHeader.r2c.ensim, rs.xcount, rs.ycount, unitNumber, rs.units);
+  LOADATTRIBUTEDATA(rs.shedHeader.r2c.ensim, rs.xcount, rs.ycount, unitNumber, rs.units,
+                    rs.maxGridCells);
   const bool newGridArrays = create_watershed_grid_arrays(rs);
   const std::int32_t highestGrid = map_shed_attributes(rs, rs.console, fileName);
   // In new grid arrays the grids that no cell names hold 0.0, which the slope

@@ -170,5 +170,32 @@ TEST(AttributeLoader, GridExtentsAreCheckedBeforeAnythingIsAllocated) {
                "xcount 0 and ycount 3");
 }
 
+TEST(AttributeLoader, ALowerGridLimitRefusesTheGridItExceeds) {
+  try {
+    check_grid_extents(300, 300, "basin_shd.r2c", 65536);
+    FAIL() << "accepted";
+  } catch (const RunStop& stop) {
+    EXPECT_EQ(stop.exit_status(), 1);
+    EXPECT_STREQ(stop.what(),
+                 "Error in basin_shd.r2c: the grid of 300 x 300 = 90000 cells is larger than the 65536 "
+                 "cells the program can hold");
+  }
+  EXPECT_NO_THROW(check_grid_extents(256, 256, "basin_shd.r2c", 65536));
+}
+
+TEST(AttributeLoader, AFileThatEndsEarlyLeavesEveryLaterRowAtZeroWithoutReadingOn) {
+  // A truncated file of a very tall grid: once the file has ended no row is
+  // tried again (before, each of the 50 million missing rows of each attribute
+  // was read and failed in turn).
+  Loaded loaded("1\n2\n", 2, 1, 50000000);
+  const Array1<float>& first = loaded.header.ATTLIST(1).VAL;
+  EXPECT_EQ(first(1), 1.0f);
+  EXPECT_EQ(first(2), 2.0f);
+  EXPECT_EQ(first(3), 0.0f);
+  EXPECT_EQ(first(50000000), 0.0f);
+  EXPECT_EQ(loaded.header.ATTLIST(2).VAL(1), 0.0f);
+  EXPECT_EQ(loaded.header.ATTLIST(2).VAL.extent(), 50000000);
+}
+
 }  // namespace
 }  // namespace kv
