@@ -1,8 +1,10 @@
 // Times the whole watershed read on a synthetic basin written to a temporary
 // directory and read from disk, and reports the throughput in MB/s of r2c
 // text and the peak resident memory against its budget: the attribute value
-// grids plus the grid arrays. Also checks that the model work arrays cost
-// neither time nor resident memory when created.
+// grids plus the grid arrays, with the CPU time and page faults of the read
+// and a checksum of the watershed arrays it produced (equal checksums across
+// builds mean bit-identical results). Also checks that the model work arrays
+// cost neither time nor resident memory when created.
 //
 //   watershed_read_bench [nx ny classes]     (default 1000 1000 16)
 #include <sys/resource.h>
@@ -45,6 +47,40 @@ std::int64_t current_rss_bytes() {
       return kilobytes * 1024;
     }
   return 0;
+}
+
+// FNV-1a over the bytes of the arrays, to compare the read's results across
+// builds: equal checksums mean bit-identical arrays.
+struct Checksum {
+  std::uint64_t hash = 14695981039346656037ull;
+  template <typename Array>
+  void add(const Array& array, std::int64_t count) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(array.data());
+    const std::size_t n = static_cast<std::size_t>(count) * sizeof(*array.data());
+    for (std::size_t i = 0; i < n; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  }
+};
+
+std::uint64_t watershed_checksum(const kv::WatershedData& w) {
+  Checksum sum;
+  const std::int64_t grids = w.totalnumofgrids;
+  sum.add(w.S, w.S.rows() * w.S.cols());
+  for (const auto* a : {&w.XXX, &w.YYY, &w.IBN, &w.ICHNL, &w.NEXT, &w.IREACH}) sum.add(*a, grids);
+  for (const auto* a : {&w.DA, &w.BNKFLL, &w.SLOPE, &w.ELEV, &w.RL, &w.SL1, &w.SL2, &w.FRAC, &w.FLZ, &w.PWR,
+                        &w.R1N, &w.R2N, &w.MNDR, &w.AA2, &w.AA3, &w.AA4, &w.WIDEP, &w.GRID_AREA})
+    sum.add(*a, grids);
+  sum.add(w.ACLASS, w.ACLASS.rows() * w.ACLASS.cols());
+  sum.add(w.FETCH, w.FETCH.rows() * w.FETCH.cols());
+  return sum.hash;
+}
+
+// User and system CPU seconds used so far, and the page faults taken.
+void cpu_seconds(double& user, double& system, long& faults) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  faults = usage.ru_minflt + usage.ru_majflt;
+  user = static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) * 1e-6;
+  system = static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
 }
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
@@ -94,6 +130,9 @@ int main(int argc, char** argv) {
 
   const std::int64_t rssBefore = current_rss_bytes();
   const std::int64_t peakBefore = peak_rss_bytes();
+  double userBefore = 0, systemBefore = 0;
+  long faultsBefore = 0;
+  cpu_seconds(userBefore, systemBefore, faultsBefore);
   const auto start = std::chrono::steady_clock::now();
   try {
     kv::READ_SHED_EF(rs, 31, 1);
@@ -102,7 +141,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double readSeconds = seconds_since(start);
+  double userAfter = 0, systemAfter = 0;
+  long faultsAfter = 0;
+  cpu_seconds(userAfter, systemAfter, faultsAfter);
   const std::int64_t peakAfter = peak_rss_bytes();
+  const std::uint64_t checksum = watershed_checksum(rs);
 
   // The budget: the attribute value grids, the grid block and FETCH.
   const std::int64_t cells = std::int64_t{size.nx} * size.ny;
@@ -144,11 +187,14 @@ int main(int argc, char** argv) {
               static_cast<long long>(grids), static_cast<long long>(attributes));
   std::printf("r2c text %.1f MB read in %.3f s: %.0f MB/s\n", megabytes(fileBytes), readSeconds,
               megabytes(fileBytes) / readSeconds);
+  std::printf("cpu %.3f s user + %.3f s system, %ld page faults\n", userAfter - userBefore,
+              systemAfter - systemBefore, faultsAfter - faultsBefore);
   std::printf("peak RSS %.1f MB (%.1f MB before the read); growth during the read %.1f MB\n", megabytes(peakAfter),
               megabytes(std::max(peakBefore, rssBefore)), megabytes(peakGrowth));
   std::printf("budget: attribute grids %.1f MB + grid arrays %.1f MB = %.1f MB; growth over budget %+.1f MB\n",
               megabytes(attributeGrids), megabytes(gridArrays), megabytes(attributeGrids + gridArrays),
               megabytes(peakGrowth - attributeGrids - gridArrays));
+  std::printf("checksum of the watershed arrays %016llx\n", static_cast<unsigned long long>(checksum));
   std::printf("work arrays (%lld grids): %.1f MB created in %.6f s, resident growth %.2f MB\n",
               static_cast<long long>(grids), megabytes(workBytes), workSeconds, megabytes(workRssGrowth));
   std::printf("work arrays (1000000 grids): %.1f MB created in %.6f s, resident growth %.2f MB\n",

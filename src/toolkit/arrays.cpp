@@ -1,12 +1,30 @@
 #include "toolkit/arrays.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 namespace kv {
 
 void array_index_error(const char* what, std::int64_t index, std::int64_t extent) {
   runtime_error(std::string(what) + " index " + std::to_string(index) + " outside the bounds 1 to " +
                 std::to_string(extent));
+}
+
+void make_resident(void* p, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  const int populateWrite = MADV_POPULATE_WRITE;
+#else
+  const int populateWrite = 23;  // Linux 5.14 on
+#endif
+  if (bytes == 0) return;
+  // The advice takes whole pages: from the page that holds the first byte.
+  const long page = sysconf(_SC_PAGESIZE);
+  if (page <= 0) return;
+  const auto first = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t start = first - first % static_cast<std::uintptr_t>(page);
+  madvise(reinterpret_cast<void*>(start), bytes + (first - start), populateWrite);
 }
 
 namespace detail {

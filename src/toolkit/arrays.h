@@ -22,6 +22,12 @@ namespace kv {
 
 [[noreturn]] void array_index_error(const char* what, std::int64_t index, std::int64_t extent);
 
+// Makes the pages under [p, p + bytes) resident in one call rather than one
+// fault at a time as they are first written. Advice only: the contents stay
+// as they are, and a system without it leaves the pages to their faults. For
+// storage that is about to be written whole, a stretch at a time.
+void make_resident(void* p, std::size_t bytes);
+
 namespace detail {
 // Zero-filled storage of `bytes` bytes, null when it cannot be had. Large
 // blocks are mapped straight from the system, so that their pages cost

@@ -1,8 +1,10 @@
 #include "toolkit/attribute_loader.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
+#include "toolkit/arrays.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
@@ -11,6 +13,9 @@
 namespace kv {
 
 namespace {
+
+// Values of an attribute grid made resident at a time (1 MiB).
+constexpr std::size_t kResidentStretch = std::size_t{1} << 18;
 
 // An integer as a message shows it: its digits without padding.
 std::string count_text(std::int64_t value) {
@@ -82,13 +87,29 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
     // leaves the rest of the row at 0, and the next row starts on a new line.
     // Once the file has ended no further row can be read: they all stay 0
     // (without this a truncated file of a tall grid would spin through every
-    // missing row of every attribute).
+    // missing row of every attribute). The first line of a row is read in
+    // place, without a copy.
+    // The grid's storage is made resident a stretch at a time, one call per
+    // stretch rather than a page fault per page, ahead of the rows but never
+    // beyond one value per character of row text read (a value takes at
+    // least one): a short file that claims a large grid gets no more storage
+    // resident than its text can fill.
     float* values = attribute.VAL.data();
+    const auto gridValues = static_cast<std::size_t>(cells);
+    std::size_t resident = 0;   // values made resident so far
+    std::size_t textBytes = 0;  // characters of this block's row lines read
     for (std::int32_t j = 0; j < ny; ++j) {
-      const int status = units.read_line(unit, line);
+      std::string_view rowLine;
+      const int status = units.read_line(unit, rowLine);
       if (status < 0) break;
       if (status != 0) continue;
-      ListReader read(line, next);
+      textBytes += rowLine.size() + 1;
+      const std::size_t allowed = std::min(gridValues, textBytes);
+      if (allowed >= resident + kResidentStretch || (allowed == gridValues && allowed > resident)) {
+        make_resident(values + resident, (allowed - resident) * sizeof(float));
+        resident = allowed;
+      }
+      ListReader read(rowLine, next);
       read.values(std::span<float>(values + static_cast<std::size_t>(j) * rowLength, rowLength));
     }
   }

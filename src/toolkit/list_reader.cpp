@@ -385,37 +385,44 @@ void ListReader::convert_real(const RealShape& shape, Real& value) {
   value = v;
 }
 
-// The common case of a grid file: a short plain real number (at most 2^24 as
-// a whole number of digits, a power of ten within 10^+-10) after blanks, or
-// after the comma that follows a value, in the current record, scanned once
-// and converted by `short_value`. False, with nothing consumed, for anything
-// else, which the general path then reads or rejects: a null, slash, quote,
-// repeat factor, the end of the record, a long or far-out number, or a value
-// that is not a plain real.
-bool ListReader::plain_real(float& value) {
-  const char* const begin = record_.data();
-  const char* const end = begin + record_.size();
-  const char* c = begin + pos_;
+namespace {
+
+// Takes the run of digits at `c` into `digits` (digits * 10 + d, wrapping
+// beyond 19 digits, which the caller refuses by the count) and returns how
+// many there were.
+[[gnu::always_inline]] inline std::ptrdiff_t take_digits(const char*& c, const char* end,
+                                                         std::uint64_t& digits) {
+  const char* const first = c;
+  while (c < end && is_digit(*c)) digits = digits * 10u + static_cast<unsigned>(*c++ - '0');
+  return c - first;
+}
+
+// A short plain real number at `c` (after blanks, and after the comma that
+// follows a value when `after_value`): at most 2^24 as a whole number of
+// digits, a power of ten within 10^+-10, converted by `short_value`. Returns
+// the end of the number and sets `token` to its first character, or returns
+// null for anything else, which the general path then reads or rejects: a
+// null, slash, quote, repeat factor, the end of the record, a long or far-out
+// number, or a value that is not a plain real.
+[[gnu::always_inline]] inline const char* scan_plain_real(const char* c, const char* end, bool after_value,
+                                                          const char*& token, float& value) {
   while (c < end && is_blank(*c)) ++c;
-  if (c < end && *c == ',' && after_value_) {  // the comma after a value
+  if (c < end && *c == ',' && after_value) {  // the comma after a value
     ++c;
     while (c < end && is_blank(*c)) ++c;
   }
-  const char* const token = c;
+  token = c;
   bool negative = false;
   if (c < end && (*c == '-' || *c == '+')) negative = *c++ == '-';
   std::uint64_t digits = 0;  // 19 digits at most fit; more take the general path
-  const char* const first_digit = c;
-  while (c < end && is_digit(*c)) digits = digits * 10u + static_cast<unsigned>(*c++ - '0');
-  std::ptrdiff_t count = c - first_digit;
+  std::ptrdiff_t count = take_digits(c, end, digits);
   std::ptrdiff_t fraction = 0;
   if (c < end && *c == '.') {
-    const char* const after_point = ++c;
-    while (c < end && is_digit(*c)) digits = digits * 10u + static_cast<unsigned>(*c++ - '0');
-    fraction = c - after_point;
+    ++c;
+    fraction = take_digits(c, end, digits);
     count += fraction;
   }
-  if (count == 0 || count > 19) return false;
+  if (count == 0 || count > 19) return nullptr;
   long long power = -fraction;
   if (c < end && (lower(*c) == 'e' || lower(*c) == 'd')) {
     ++c;
@@ -424,16 +431,39 @@ bool ListReader::plain_real(float& value) {
     const char* const exponent_digits = c;
     int exponent = 0;
     while (c < end && is_digit(*c) && exponent < 100) exponent = exponent * 10 + (*c++ - '0');
-    if (c == exponent_digits) return false;
+    if (c == exponent_digits) return nullptr;
     power += negative_exponent ? -exponent : exponent;
   }
-  if (c < end && !ends_value(*c)) return false;
-  if (!short_value(digits, power, negative, value)) return false;
-  token_ = std::string_view(token, static_cast<std::size_t>(c - token));
-  quote_ = 0;
-  pos_ = static_cast<std::size_t>(c - begin);
-  after_value_ = true;
-  return true;
+  if (c < end && !ends_value(*c)) return nullptr;
+  if (!short_value(digits, power, negative, value)) return nullptr;
+  return c;
+}
+
+}  // namespace
+
+// Reads plain reals from the rest of the current record into the items in
+// order for as long as they come, and returns how many it read; the first
+// value that is not of that kind is left unconsumed for the general path.
+std::size_t ListReader::plain_reals(std::span<float> items) {
+  const char* const begin = record_.data();
+  const char* const end = begin + record_.size();
+  const char* c = begin + pos_;
+  const char* token = c;
+  bool after_value = after_value_;
+  std::size_t n = 0;
+  for (; n < items.size(); ++n) {
+    const char* const next = scan_plain_real(c, end, after_value, token, items[n]);
+    if (next == nullptr) break;
+    c = next;
+    after_value = true;
+  }
+  if (n > 0) {
+    token_ = std::string_view(token, static_cast<std::size_t>(c - token));
+    quote_ = 0;
+    pos_ = static_cast<std::size_t>(c - begin);
+    after_value_ = true;
+  }
+  return n;
 }
 
 template <typename Real>
@@ -441,7 +471,7 @@ void ListReader::read_real(Real& value) {
   ++item_;
   if (done_) return;
   if constexpr (std::is_same_v<Real, float>) {
-    if (repeat_left_ == 0 && plain_real(value)) return;
+    if (repeat_left_ == 0 && plain_reals(std::span<float>(&value, 1)) == 1) return;
   }
   if (next_token() != Next::Value) return;
   if (quote_ != 0) {
@@ -506,9 +536,16 @@ ListReader& ListReader::values(std::span<std::int32_t> items) {
 }
 
 ListReader& ListReader::values(std::span<float> items) {
-  for (auto& item : items) {
-    if (done_) break;
-    read_one(item);
+  // Runs of plain reals in bulk, anything else one item at a time.
+  std::size_t i = 0;
+  while (i < items.size() && !done_) {
+    if (repeat_left_ == 0) {
+      const std::size_t n = plain_reals(items.subspan(i));
+      item_ += static_cast<int>(n);
+      i += n;
+      if (i == items.size()) break;
+    }
+    read_one(items[i++]);
   }
   return *this;
 }

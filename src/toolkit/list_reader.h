@@ -86,7 +86,7 @@ class ListReader {
   void ran_out();
   std::string shown_quoted() const;
 
-  bool plain_real(float& value);
+  std::size_t plain_reals(std::span<float> items);
   template <typename Real>
   void convert_real(const RealShape& shape, Real& value);
   void read_one(std::int32_t& value);

@@ -17,13 +17,21 @@ struct Units::Unit {
   long line = 0;            // lines read so far
 
   // Read-only units stream their file through a buffer (left uninitialised:
-  // only the bytes a read delivers are looked at).
+  // only the bytes a read delivers are looked at). A line that lies whole in
+  // the buffer is handed out as a view into it; one that runs over a refill
+  // is put together in `spill`.
   std::unique_ptr<InputStream> input;
   std::unique_ptr<char[]> buffer;
   std::size_t pos = 0, len = 0;
   bool stream_end = false;
   bool stream_error = false;
-  std::string last;         // the line read last, for a step back
+  std::string spill;
+  // The line read last, for a step back: a view into the buffer or `spill`
+  // while they hold it, copied into `kept` before either is overwritten.
+  enum class Held { Buffer, Spill, Kept };
+  std::string_view last;
+  Held last_held = Held::Kept;
+  std::string kept;
   bool have_last = false;
   bool replay = false;
 
@@ -34,8 +42,17 @@ struct Units::Unit {
   std::size_t last_offset = 0;
   bool can_step_back = false;
 
+  // Copies the line read last out of `held` storage that is about to change.
+  void keep_last(Held held) {
+    if (!have_last || last_held != held) return;
+    kept.assign(last);
+    last = kept;
+    last_held = Held::Kept;
+  }
+
   bool fill() {
     if (stream_end || stream_error) return false;
+    keep_last(Held::Buffer);
     const std::ptrdiff_t got = input->read(buffer.get(), kBufferSize);
     if (got < 0) {
       stream_error = true;
@@ -50,48 +67,63 @@ struct Units::Unit {
     return true;
   }
 
-  int read_stream(std::string& out) {
+  int read_stream(std::string_view& out) {
     if (replay) {
       replay = false;
       out = last;
       ++line;
       return 0;
     }
-    out.clear();
-    bool any = false;
-    for (;;) {
-      if (pos == len && !fill()) break;
+    Held held = Held::Buffer;
+    if (pos == len) fill();
+    const void* nl = pos < len ? std::memchr(buffer.get() + pos, '\n', len - pos) : nullptr;
+    if (nl != nullptr) {
+      // The common case: the whole line is in the buffer.
       const char* start = buffer.get() + pos;
-      const void* nl = std::memchr(start, '\n', len - pos);
-      if (nl != nullptr) {
-        const auto n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
-        out.append(start, n);
-        pos += n + 1;
+      const auto n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+      out = std::string_view(start, n);
+      pos += n + 1;
+    } else {
+      keep_last(Held::Spill);
+      spill.clear();
+      bool any = false;
+      for (;;) {
+        if (pos == len && !fill()) break;
+        const char* start = buffer.get() + pos;
+        const void* end = std::memchr(start, '\n', len - pos);
+        if (end != nullptr) {
+          const auto n = static_cast<std::size_t>(static_cast<const char*>(end) - start);
+          spill.append(start, n);
+          pos += n + 1;
+          any = true;
+          break;
+        }
+        spill.append(start, len - pos);
+        pos = len;
         any = true;
-        break;
       }
-      out.append(start, len - pos);
-      pos = len;
-      any = true;
+      out = spill;  // on a failure, what was read of the line
+      if (stream_error) return kIoFailed;
+      if (!any) {
+        have_last = false;
+        return kIoEnd;
+      }
+      held = Held::Spill;
     }
-    if (stream_error) return kIoFailed;
-    if (!any) {
-      have_last = false;
-      return kIoEnd;
-    }
-    if (!out.empty() && out.back() == '\r') out.pop_back();
+    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
     last = out;
+    last_held = held;
     have_last = true;
     ++line;
     return 0;
   }
 
-  int read_content(std::string& out) {
+  int read_content(std::string_view& out) {
     if (offset >= content.size()) return kIoEnd;
     std::size_t end = content.find('\n', offset);
     if (end == std::string::npos) end = content.size();
-    out.assign(content, offset, end - offset);
-    if (!out.empty() && out.back() == '\r') out.pop_back();
+    out = std::string_view(content).substr(offset, end - offset);
+    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
     last_offset = offset;
     can_step_back = true;
     offset = end < content.size() ? end + 1 : end;
@@ -154,9 +186,19 @@ Units::Unit& Units::require(int unit) const {
   return *u;
 }
 
-int Units::read_line(int unit, std::string& line) {
+int Units::read_line(int unit, std::string_view& line) {
   Unit& u = require(unit);
   return u.input ? u.read_stream(line) : u.read_content(line);
+}
+
+int Units::read_line(int unit, std::string& line) {
+  Unit& u = require(unit);
+  std::string_view view;
+  const int status = read_line(unit, view);
+  // A failed read of a stream unit delivers what it got; a read-write unit's
+  // leaves the line as it was.
+  if (status == 0 || u.input) line.assign(view);
+  return status;
 }
 
 void Units::read_line_or_fail(int unit, std::string& line) {

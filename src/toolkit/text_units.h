@@ -43,6 +43,9 @@ class Units {
   // Reads the next line into `line` (without its line end). Returns 0, -1 at
   // the end of the file, or a positive status on a read error.
   int read_line(int unit, std::string& line);
+  // As read_line, without a copy: `line` views the unit's own storage and
+  // stays valid until the next operation on the unit.
+  int read_line(int unit, std::string_view& line);
   // As read_line; the end of the file or an error is a run-time error naming
   // the file and line.
   void read_line_or_fail(int unit, std::string& line);

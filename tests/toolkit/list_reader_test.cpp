@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -223,6 +224,16 @@ TEST(ListReader, RealsMatchTheNearestFloatOfEveryShape) {
     ASSERT_TRUE(ec == std::errc() && ptr == plain.data() + plain.size()) << plain;
     nearest.push_back(v);
   }
+  // Long digit runs, and whole numbers of digits around 2^24.
+  for (const char* edge : {"12345678", "123456789", "1234567.8", "12345678.9", "0.12345678", "0.000000001234",
+                           "16777216", "16777217", "1677721.7", "16777.217e2", "99999999.99999999",
+                           "1234567890123456789", "00000000000000000001", "-0.00000000", "8.", ".00000008"}) {
+    written.push_back(edge);
+    float v = 0.0f;
+    const char* end = edge + std::strlen(edge);
+    std::from_chars(edge, end, v);
+    nearest.push_back(v);
+  }
   for (const char* separator : {"  ", " , "}) {
     std::string record;
     for (const std::string& w : written) record += w + separator;
@@ -234,6 +245,14 @@ TEST(ListReader, RealsMatchTheNearestFloatOfEveryShape) {
       ASSERT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(nearest[i]))
           << written[i] << " separated by \"" << separator << "\"";
     }
+  }
+  // Each value alone in its record: the end of the record cuts every run short.
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    float got = -1.0f;
+    ListReader read(written[i]);
+    read(got);
+    ASSERT_TRUE(read.ok()) << read.failure();
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(nearest[i])) << written[i] << " alone";
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "toolkit/run_stop.h"
 
 namespace kv {
@@ -30,6 +34,44 @@ TEST(TextUnits, ReadsLinesWithCrLfAndStepsBack) {
   units.rewind(99);
   EXPECT_EQ(units.read_line(99, line), 0);
   EXPECT_EQ(line, "first");
+}
+
+// Lines are handed out in place while they lie whole in the unit's 64 KiB
+// buffer and put together otherwise: lines across a refill and a line longer
+// than the buffer read whole, and a step back after the buffer was refilled
+// (by the end test) still gives the line read last.
+TEST(TextUnits, LinesAcrossBufferRefillsReadWholeAndStepBack) {
+  const std::size_t buffer = std::size_t{1} << 16;
+  std::vector<std::string> lines = {std::string(buffer - 1, 'x')};  // ends at the first refill
+  std::string text = lines.front() + "\n";
+  for (int i = 0; text.size() < 3 * buffer; ++i) {
+    lines.push_back(std::string(static_cast<std::size_t>(1000 + i * 37 % 3000), static_cast<char>('a' + i % 26)));
+    text += lines.back() + (i % 2 == 0 ? "\r\n" : "\n");
+  }
+  lines.push_back(std::string(buffer + 100, 'z'));  // longer than the buffer
+  text += lines.back() + "\n";
+  lines.push_back(std::string(buffer - text.size() % buffer - 1, 'y'));  // ends at a refill
+  text += lines.back() + "\n";
+  lines.push_back("last");
+  text += "last";
+  MemoryFileSystem fs;
+  fs.files["grid.r2c"] = text;
+  Units units(fs);
+  ASSERT_EQ(units.open_read(31, "grid.r2c"), 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string_view view;
+    ASSERT_EQ(units.read_line(31, view), 0) << "line " << i + 1;
+    ASSERT_EQ(view, lines[i]) << "line " << i + 1;
+    units.at_end(31);
+    ASSERT_TRUE(units.backspace(31));
+    std::string copy;
+    ASSERT_EQ(units.read_line(31, copy), 0);
+    ASSERT_EQ(copy, lines[i]) << "line " << i + 1 << " read again";
+  }
+  EXPECT_TRUE(units.at_end(31));
+  std::string_view view;
+  EXPECT_EQ(units.read_line(31, view), -1);
+  EXPECT_EQ(units.line_number(31), static_cast<long>(lines.size()));
 }
 
 TEST(TextUnits, MissingFileAndEndOfFileErrorNamesFileAndLine) {
