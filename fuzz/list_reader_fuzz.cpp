@@ -38,10 +38,10 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines = lines_of(kv::fuzz::as_text(data, size));
-  std::string_view spec = lines[0].size() > 24 ? std::string_view(lines[0]).substr(0, 24)
+  std::string_view layout = lines[0].size() > 24 ? std::string_view(lines[0]).substr(0, 24)
                                                : std::string_view(lines[0]);
-  const bool unitRead = !spec.empty() && spec.front() == 'u';
-  if (unitRead) spec.remove_prefix(1);
+  const bool unitRead = !layout.empty() && layout.front() == 'u';
+  if (unitRead) layout.remove_prefix(1);
   const std::string record = lines.size() > 1 ? lines[1] : std::string();
   std::size_t nextLine = 2;
   kv::ListReader::NextRecord next = [&lines, &nextLine](std::string& out) {
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<std::int32_t, 3> is{};
   std::array<float, 3> rs{};
   std::array<std::string, 3> ts{std::string(4, ' '), std::string(4, ' '), std::string(4, ' ')};
-  for (const char c : spec) {
+  for (const char c : layout) {
     switch (c) {
       case 'i': read(i); break;
       case 'r': read(r); break;
