@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "parameters/par_messages.h"
 #include "toolkit/fixed_text.h"
@@ -98,10 +99,9 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
     const int status = st.units.read_line(unitNumber, text);
     if (status < 0) break;  // the end of the file
     if (status > 0) {
-      // A read error ends the reading; its status is left for the first end
-      // test of a section to report.
-      st.ioStatus = status;
-      break;
+      // The rest of the file cannot be had: reading on from the lines read
+      // so far would take defaults for everything after them.
+      runtime_error(s.parFileName + ":" + std::to_string(s.parLineCount + 1) + ": read error");
     }
     if (s.parLineCount == ParameterStore::kMaxParLines) {
       const FreeLine limit = FreeLine() << "holds more than" << ParameterStore::kMaxParLines
@@ -117,8 +117,11 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
       stop_run("Program aborted in read_par_parser: par file longer than 1000 lines");
     }
     ++s.parLineCount;
+    // A line is kept whole; a shorter one is padded with blanks to the
+    // line length, so that a keyword's compared columns past its end are blanks.
     std::string& entry = s.LINE(s.parLineCount);
-    entry = fixed(text, ParameterStore::kParLineLength);
+    if (text.size() < ParameterStore::kParLineLength) text.resize(ParameterStore::kParLineLength, ' ');
+    entry = std::move(text);
     const ParMarker marker = par_marker_of(entry);
     if (marker != kParMarkerCount) s.ParSectionLines[marker] = s.parLineCount;
   }

@@ -15,9 +15,9 @@ namespace kv {
 // one that cannot be opened (a directory among them) stops the run.
 void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot);
 
-// Reads every line of the open file into LINE and locates the markers. A
-// file of more than 1000 lines stops the run; a read error ends the reading
-// with its status left in ioStatus.
+// Reads every line of the open file whole into LINE and locates the markers.
+// A file of more than 1000 lines stops the run; a read error is a run-time
+// error naming the file and the line that could not be read.
 void read_par_file_lines(RunState& st, std::int32_t unitNumber);
 
 // The marker a line holds, or kParMarkerCount for none.

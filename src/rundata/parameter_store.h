@@ -65,8 +65,8 @@ struct ParameterStore {
   static constexpr std::size_t kCommentLength = 72;
   static constexpr std::size_t kJunkLength = 60;
 
-  // The file's lines in file order, each blank-padded or cut to 512
-  // characters; entries 1 to parLineCount are in use.
+  // The file's lines in file order, each whole and blank-padded to at least
+  // kParLineLength characters; entries 1 to parLineCount are in use.
   Array1<std::string> LINE;
   std::int32_t parLineCount = 0;
   // Line number of the last line holding each marker; 0 when none does.

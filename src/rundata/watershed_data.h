@@ -38,6 +38,9 @@ class ArrayFamily {
 };
 
 struct WatershedData {
+  // The most river classes a watershed file may have.
+  static constexpr std::int32_t kMaxRiverClasses = 10000;
+
   // --- Watershed scalars, copied from the header of the watershed file. ---
   std::string COORDSYS1 = std::string(10, ' ');  // first 10 characters of the projection
   std::int32_t xcount = 0;                       // grid columns

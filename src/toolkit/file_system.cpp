@@ -95,9 +95,13 @@ int open_regular_file(const std::string& path, int flags, int& status) {
 
 class MemoryInput final : public InputStream {
  public:
-  explicit MemoryInput(std::string content) : content_(std::move(content)) {}
+  // `breaksAt`: the read that reaches this byte fails, as on a damaged disk.
+  MemoryInput(std::string content, std::size_t breaksAt)
+      : content_(std::move(content)), breaks_at_(breaksAt) {}
   std::ptrdiff_t read(char* buffer, std::size_t n) override {
-    const std::size_t left = content_.size() - pos_;
+    if (pos_ >= breaks_at_ && pos_ < content_.size()) return -1;
+    const std::size_t end = content_.size() < breaks_at_ ? content_.size() : breaks_at_;
+    const std::size_t left = end - pos_;
     const std::size_t take = n < left ? n : left;
     content_.copy(buffer, take, pos_);
     pos_ += take;
@@ -110,6 +114,7 @@ class MemoryInput final : public InputStream {
 
  private:
   std::string content_;
+  std::size_t breaks_at_;
   std::size_t pos_ = 0;
 };
 
@@ -166,7 +171,8 @@ std::unique_ptr<InputStream> MemoryFileSystem::open_input(const std::string& pat
     return nullptr;
   }
   status = kIoOk;
-  return std::make_unique<MemoryInput>(it->second);
+  const auto broken = breaksAfter.find(path);
+  return std::make_unique<MemoryInput>(it->second, broken == breaksAfter.end() ? std::string::npos : broken->second);
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::open_output(const std::string& path, int& status) {

@@ -59,7 +59,8 @@ class DiskFileSystem final : public FileSystem {
 
 // Files held in memory, for tests. `files` maps a name to its content;
 // names in `unreadable` exist but cannot be opened; a write to a name in
-// `full` fails as on a full disk.
+// `full` fails as on a full disk; reading a name in `breaksAfter` fails once
+// that many of its bytes have been read.
 class MemoryFileSystem final : public FileSystem {
  public:
   bool exists(const std::string& path) override;
@@ -70,6 +71,7 @@ class MemoryFileSystem final : public FileSystem {
   std::map<std::string, std::string> files;
   std::map<std::string, bool> unreadable;
   std::map<std::string, bool> full;
+  std::map<std::string, std::size_t> breaksAfter;
 };
 
 }  // namespace kv

@@ -172,14 +172,13 @@ void check_counts(const RunState& data, const std::string& fileName) {
       stop_watershed_file(fileName, std::string(size.name) + " " + plain_integer(size.value) +
                                         " exceeds the " + plain_integer(data.maxGridCells) +
                                         " grid cells the program can hold");
-  // Each river class takes one value on the parameter file's per-river-class
-  // lines: a count beyond what one such line can hold can never be read, and
-  // would only size arrays (and a list of class names) to no end.
-  constexpr std::int64_t kMaxRiverClasses = ParameterStore::kParLineLength / 2;
-  if (data.numriverclasses > kMaxRiverClasses)
+  // The river-class count sizes some fifty arrays of the parameter store and
+  // the parameter file's per-river-class lines; it is held to a bound far
+  // above any basin's so that a damaged header cannot claim the memory.
+  if (data.numriverclasses > WatershedData::kMaxRiverClasses)
     stop_watershed_file(fileName, "numriverclasses " + plain_integer(data.numriverclasses) +
-                                      " exceeds the " + plain_integer(kMaxRiverClasses) +
-                                      " values one parameter file line can hold");
+                                      " exceeds the " + plain_integer(WatershedData::kMaxRiverClasses) +
+                                      " river classes the program can hold");
   // Every grid is one cell of the grid: more grids than cells is a header
   // that contradicts its own grid (and would size the per-grid arrays far
   // beyond the data).

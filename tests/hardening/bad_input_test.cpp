@@ -104,8 +104,11 @@ TEST(BadInput, WatershedFile) {
        "Error in watershed file basin\\bsn_shd.r2c: xcount x ycount 10000000000 exceeds the 2147483648 grid "
        "cells the program can hold"},
       {"huge river-class count", replaced(s, ":NumRiverClasses 2", ":NumRiverClasses 2147483647"), 1,
-       "Error in watershed file basin\\bsn_shd.r2c: numriverclasses 2147483647 exceeds the 256 values one "
-       "parameter file line can hold"},
+       "Error in watershed file basin\\bsn_shd.r2c: numriverclasses 2147483647 exceeds the 10000 river "
+       "classes the program can hold"},
+      {"river-class count one above the bound", replaced(s, ":NumRiverClasses 2", ":NumRiverClasses 10001"), 1,
+       "Error in watershed file basin\\bsn_shd.r2c: numriverclasses 10001 exceeds the 10000 river classes "
+       "the program can hold"},
       {"zero columns", replaced(s, ":xCount 3", ":xCount 0"), 1,
        "Error in watershed file basin\\bsn_shd.r2c: totalnumofgrids 5 exceeds the 0 cells of the xcount x "
        "ycount grid"},

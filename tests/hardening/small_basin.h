@@ -166,11 +166,13 @@ inline const std::string kShedFile = R"(########################################
 inline const std::string kParFile = testing::kBasinPar;
 
 // How one run ended: the exit status the program gives (0 normal end, 1 stop,
-// 2 run-time error) and the stop or error message ("" at the normal end).
+// 2 run-time error), the stop or error message ("" at the normal end), the
+// console and the result file.
 struct RunEnd {
   int status = 0;
   std::string message;
   std::string console;
+  std::string result;
 };
 
 // Runs the whole program on the three files (a file given as nullptr is
@@ -190,6 +192,7 @@ inline RunEnd run_program(const std::string* event, const std::string* shed, con
     end.message = stop.what();
   }
   end.console = console.output;
+  end.result = fs.files["Ostrich_input_info.txt"];
   return end;
 }
 

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "parameters/par_fixture.h"
@@ -64,11 +62,13 @@ TEST(ParFileOpening, DirectoryIsRefusedAsAFileThatCannotBeOpened) {
 
 TEST(ParFileOpening, OpenedFileIsLoggedAndReadWhole) {
   ParRun run;
-  run.load("first\n" + std::string(600, 'x') + "\n");
+  run.load("first\n" + std::string(600, 'x') + "\n" + std::string(512, 'y') + "\n");
   EXPECT_EQ(run.log(), " Info: Opened unit          50 fln=" + fixed("basin/test.par", 30) + "\n");
-  ASSERT_EQ(run.st.parLineCount, 2);
+  ASSERT_EQ(run.st.parLineCount, 3);
+  // A short line is padded to 512 columns, a long one kept whole.
   EXPECT_EQ(run.st.LINE(1), fixed("first", 512));
-  EXPECT_EQ(run.st.LINE(2), std::string(512, 'x'));
+  EXPECT_EQ(run.st.LINE(2), std::string(600, 'x'));
+  EXPECT_EQ(run.st.LINE(3), std::string(512, 'y'));
   EXPECT_EQ(run.st.ioStatus, 0);
 }
 
@@ -129,57 +129,37 @@ TEST(ParFileIndex, FileLongerThanTheLineTableStops) {
             " lines, the most a par file may have\n\n");
 }
 
-// A file system whose one file breaks off with a read error after its first
-// bytes.
-class BrokenFileSystem final : public FileSystem {
- public:
-  struct Stream final : InputStream {
-    bool served = false;
-    std::ptrdiff_t read(char* buffer, std::size_t n) override {
-      if (served) return -1;
-      served = true;
-      const std::string text = ":GlobalParameters\n:iopt 1\n";
-      const std::size_t k = std::min(n, text.size());
-      text.copy(buffer, k);
-      return static_cast<std::ptrdiff_t>(k);
-    }
-    bool rewind() override {
-      served = false;
-      return true;
-    }
+// A read that fails part-way through the file ends the run at once with a
+// run-time error naming the line that could not be read: reading on from the
+// lines before it would silently take defaults for the rest of the file.
+TEST(ParFileIndex, ReadErrorPartWayIsARunTimeErrorNamingTheLine) {
+  const std::string text = ":GlobalParameters\n:iopt 1\n:EndGlobalParameters\n:RoutingParameters\n"
+                           ":flz 1.0 2.0\n:EndRoutingParameters\n";
+  struct Case {
+    const char* what;
+    std::size_t breaksAfter;
+    const char* message;
   };
-  bool exists(const std::string& path) override { return path == testing::kParName || memory.exists(path); }
-  std::unique_ptr<InputStream> open_input(const std::string& path, int& status) override {
-    if (path != testing::kParName) return memory.open_input(path, status);
-    status = 0;
-    return std::make_unique<Stream>();
+  const Case cases[] = {
+      {"early, inside the first line", 5, "basin/test.par:1: read error"},
+      {"early, right after the first line", 18, "basin/test.par:2: read error"},
+      {"late, inside the last line", text.size() - 3, "basin/test.par:6: read error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParRun run;
+    run.fs.files[testing::kParName] = text;
+    run.fs.breaksAfter[testing::kParName] = c.breaksAfter;
+    allocate_parameter_store(run.st);
+    open_par_file(run.st, 50, 2);
+    try {
+      read_par_file_lines(run.st, 50);
+      ADD_FAILURE() << "the read error went unnoticed";
+    } catch (const RunStop& stop) {
+      EXPECT_EQ(stop.exit_status(), 2);
+      EXPECT_STREQ(stop.what(), c.message);
+    }
   }
-  std::unique_ptr<OutputFile> open_output(const std::string& path, int& status) override {
-    return memory.open_output(path, status);
-  }
-  bool remove(const std::string& path) override { return memory.remove(path); }
-  MemoryFileSystem memory;
-};
-
-TEST(ParFileIndex, ReadErrorEndsTheReadingAndStopsAtTheGlobalSection) {
-  MemoryConsole console;
-  BrokenFileSystem fs;
-  RunState st(console, fs);
-  st.create_file_names();
-  assign(st.FLN(2), testing::kParName);
-  allocate_parameter_store(st);
-  open_par_file(st, 50, 2);
-  read_par_file_lines(st, 50);
-  EXPECT_EQ(st.parLineCount, 2);
-  EXPECT_GT(st.ioStatus, 0);
-  std::string stop;
-  try {
-    read_global_parameters(st);
-  } catch (const RunStop& e) {
-    stop = e.what();
-  }
-  // The ":iopt" line lies outside the unfinished global section's range.
-  EXPECT_EQ(stop, "Program aborted in read_par_parser @ 322");
 }
 
 TEST(ParFileComments, CommentsBeforeTheGlobalMarkerAreKept) {
