@@ -21,11 +21,12 @@ ValueTarget ValueTarget::one(float& value) {
   return t;
 }
 
-ValueTarget ValueTarget::each(Array1<float>& values, std::int64_t count) {
+ValueTarget ValueTarget::each(Array1<float>& values, std::int64_t count, ClassKind classes) {
   ValueTarget t;
   t.kind_ = Kind::RealEach;
   t.reals_ = &values;
   t.count_ = count;
+  t.classes_ = classes;
   return t;
 }
 
@@ -37,11 +38,12 @@ ValueTarget ValueTarget::each(Array1<std::int32_t>& values, std::int64_t count) 
   return t;
 }
 
-ValueTarget ValueTarget::each(Array1<std::string>& fields, std::int64_t count) {
+ValueTarget ValueTarget::each(Array1<std::string>& fields, std::int64_t count, ClassKind classes) {
   ValueTarget t;
   t.kind_ = Kind::TextEach;
   t.texts_ = &fields;
   t.count_ = count;
+  t.classes_ = classes;
   return t;
 }
 
@@ -70,12 +72,21 @@ ValueTarget ValueTarget::limit(ParameterStore& store, LimitId id, LimitPart part
   t.limit_ = id;
   t.part_ = part;
   t.count_ = count;
+  t.classes_ = limit_set(id).shape == LimitShape::RiverClass ? ClassKind::River : ClassKind::Land;
+  t.global_ = limit_set(id).shape == LimitShape::Global;
   return t;
 }
 
-void ValueTarget::read(ListReader& reader) const {
+std::int64_t ValueTarget::read(ListReader& reader) const {
   // Every element is read through the checked index, one item at a time, so
   // a count larger than an array can never write outside it.
+  const auto each = [&](auto&& element) -> std::int64_t {
+    for (std::int64_t i = 1; i <= count_; ++i) {
+      reader(element(i));
+      if (!reader.ok()) return i - 1;
+    }
+    return count();
+  };
   switch (kind_) {
     case Kind::Int:
       reader(*int_);
@@ -84,27 +95,105 @@ void ValueTarget::read(ListReader& reader) const {
       reader(*real_);
       break;
     case Kind::IntEach:
-      for (std::int64_t i = 1; i <= count_ && reader.ok(); ++i) reader((*ints_)(i));
-      break;
+      return each([this](std::int64_t i) -> std::int32_t& { return (*ints_)(i); });
     case Kind::RealEach:
-      for (std::int64_t i = 1; i <= count_ && reader.ok(); ++i) reader((*reals_)(i));
-      break;
+      return each([this](std::int64_t i) -> float& { return (*reals_)(i); });
     case Kind::TextEach:
-      for (std::int64_t i = 1; i <= count_ && reader.ok(); ++i) reader((*texts_)(i));
-      break;
+      return each([this](std::int64_t i) -> std::string& { return (*texts_)(i); });
     case Kind::Row:
-      for (std::int64_t i = 1; i <= count_ && reader.ok(); ++i) reader((*table_)(fixed_, i));
-      break;
+      return each([this](std::int64_t i) -> float& { return (*table_)(fixed_, i); });
     case Kind::Column:
-      for (std::int64_t i = 1; i <= count_ && reader.ok(); ++i) reader((*table_)(i, fixed_));
-      break;
+      return each([this](std::int64_t i) -> float& { return (*table_)(i, fixed_); });
     case Kind::Limit: {
       const LimitSetInfo& set = limit_set(limit_);
-      for (std::int64_t i = 1; i <= count_ && reader.ok(); ++i) reader(set.at(*store_, part_, i));
-      break;
+      return each([&](std::int64_t i) -> float& { return set.at(*store_, part_, i); });
     }
   }
+  return reader.ok() ? 1 : 0;
 }
+
+namespace {
+
+// " classes", " river classes" (" class" for one).
+std::string class_noun(const ValueTarget& target) {
+  const std::string noun = target.classes() == ClassKind::River ? " river class" : " class";
+  return target.count() == 1 ? noun : noun + "es";
+}
+
+// "class 3", "classes 2 to 6", "river classes 1 to 2".
+std::string classes_from(const ValueTarget& target, std::int64_t first) {
+  const std::int64_t last = target.count();
+  const std::string noun = target.classes() == ClassKind::River ? "river class" : "class";
+  if (first == last) return noun + " " + std::to_string(last) + " keeps its earlier value";
+  return noun + "es " + std::to_string(first) + " to " + std::to_string(last) + " keep their earlier values";
+}
+
+// What was wrong with the failed value of a read.
+std::string value_fault(const ValueTarget& target, const ListReader& reader) {
+  const std::string& value = reader.failed_value();
+  if (reader.failure_kind() == ListReader::Failure::OutOfRange) return "is out of range: " + value;
+  if (target.names()) return "cannot be read: " + value;
+  if (target.whole_numbers()) return "is not a whole number: " + value;
+  return "is not a number: " + value;
+}
+
+// The warning for a keyword line whose read with status failed after
+// `filled` values, or "" when the line read whole.
+std::string read_fault(std::string_view keyword, const ValueTarget& target, const ListReader& reader,
+                       std::int64_t filled) {
+  if (reader.ok()) return "";
+  const std::string kw(keyword.ends_with(',') ? keyword.substr(0, keyword.size() - 1) : keyword);
+  const bool ranOut = reader.failure_kind() == ListReader::Failure::RanOut;
+  if (!target.per_class()) {
+    if (ranOut) return kw + " has no value; it keeps its earlier value";
+    return "the value of " + kw + " " + value_fault(target, reader) + "; it keeps its earlier value";
+  }
+  const std::int64_t failing = filled + 1;
+  if (ranOut) {
+    const std::string what = target.names() ? " name" : " value";
+    const std::string given = filled == 0   ? "no" + what + "s"
+                              : filled == 1 ? "1" + what
+                                            : std::to_string(filled) + what + "s";
+    return kw + " has " + given + " for " + std::to_string(target.count()) + class_noun(target) + "; " +
+           classes_from(target, failing);
+  }
+  return "value " + std::to_string(failing) + " of " + kw + " " + value_fault(target, reader) + "; " +
+         classes_from(target, failing);
+}
+
+// The warning for a names line that holds more names than classes: an
+// unquoted name with a blank in it takes two classes and shifts the rest.
+std::string surplus_names(std::string_view keyword, const ValueTarget& target, ListReader& reader) {
+  if (!target.names() || !reader.ok() || reader.ended_by_slash()) return "";
+  std::int64_t more = 0;
+  for (std::string name; reader(name).ok() && !reader.ended_by_slash();) ++more;
+  if (more == 0) return "";
+  return std::string(keyword) + " has " + std::to_string(target.count() + more) + " names for " +
+         std::to_string(target.count()) + class_noun(target) + "; quote a name that holds a blank";
+}
+
+// The warning for a line that matches no keyword but begins with a keyword
+// that needs its comma (":ak2,") written without it (":ak2 0.05"): such a
+// line would otherwise be passed over without a word.
+std::string missing_comma(std::string_view line, std::span<const SectionKeyword> keywords) {
+  for (const SectionKeyword& row : keywords) {
+    if (!row.keyword.ends_with(',')) continue;
+    const std::string_view stem = row.keyword.substr(0, row.keyword.size() - 1);
+    if (!begins_with_keyword(line, stem)) continue;
+    if (line.size() > stem.size() && line[stem.size()] != ' ' && line[stem.size()] != '\t') continue;
+    return std::string(stem) + " needs its comma (" + std::string(row.keyword) + "); the line is not read";
+  }
+  return "";
+}
+
+void warn_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
+  if (what.empty()) return;
+  const std::string text = "Warning: " + st.parFileName + ":" + std::to_string(lineNumber) + ": " + what;
+  par_console(st, text);
+  par_log(st, text);
+}
+
+}  // namespace
 
 bool begins_with_keyword(std::string_view line, std::string_view keyword) {
   return line.size() >= keyword.size() && line.compare(0, keyword.size(), keyword) == 0;
@@ -115,19 +204,24 @@ void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const 
   const std::int32_t last = st.ParSectionLines[end] - 1;
   for (std::int32_t k = first; k <= last; ++k) {
     const std::string& line = st.LINE(k);
+    bool matched = false;
     for (const SectionKeyword& row : keywords) {
       if (!begins_with_keyword(line, row.keyword)) continue;
+      matched = true;
       ListReader reader(line);
       reader(st.JUNK);
-      row.target.read(reader);
+      const std::int64_t filled = row.target.read(reader);
       if (row.withStatus) {
         st.ioStatus = reader.status();
+        warn_line(st, k, read_fault(row.keyword, row.target, reader, filled));
+        warn_line(st, k, surplus_names(row.keyword, row.target, reader));
       } else {
         require(reader, st.parFileName + ":" + std::to_string(k));
       }
       if (row.after) row.after();
       break;
     }
+    if (!matched) warn_line(st, k, missing_comma(line, keywords));
   }
 }
 

@@ -24,15 +24,19 @@
 
 namespace kv {
 
+// Whose values a per-class line holds: one per land-cover class or one per
+// river class (for the words of a warning).
+enum class ClassKind { Land, River };
+
 // Where the values of one keyword line go.
 class ValueTarget {
  public:
   static ValueTarget one(std::int32_t& value);
   static ValueTarget one(float& value);
   // Elements 1 to `count` (nothing when count < 1).
-  static ValueTarget each(Array1<float>& values, std::int64_t count);
+  static ValueTarget each(Array1<float>& values, std::int64_t count, ClassKind classes = ClassKind::Land);
   static ValueTarget each(Array1<std::int32_t>& values, std::int64_t count);
-  static ValueTarget each(Array1<std::string>& fields, std::int64_t count);
+  static ValueTarget each(Array1<std::string>& fields, std::int64_t count, ClassKind classes = ClassKind::Land);
   // table(row, 1..count): one row of a (row, class) table.
   static ValueTarget row(Array2<float>& table, std::int64_t row, std::int64_t count);
   // table(1..count, column): one column of a (class, column) table.
@@ -41,8 +45,17 @@ class ValueTarget {
   static ValueTarget limit(ParameterStore& store, LimitId id, LimitPart part, std::int64_t count);
 
   // Reads the values in order from `reader`; after a failure the remaining
-  // items are left as they were.
-  void read(ListReader& reader) const;
+  // items are left as they were. Returns how many items took a value (or
+  // were left by a null or a slash) before the read ended.
+  std::int64_t read(ListReader& reader) const;
+
+  // One value, or one per class.
+  bool per_class() const { return kind_ != Kind::Int && kind_ != Kind::Real && !global_; }
+  // The number of values the line must give.
+  std::int64_t count() const { return per_class() ? (count_ > 0 ? count_ : 0) : 1; }
+  bool whole_numbers() const { return kind_ == Kind::Int || kind_ == Kind::IntEach; }
+  bool names() const { return kind_ == Kind::TextEach; }
+  ClassKind classes() const { return classes_; }
 
  private:
   enum class Kind { Int, Real, IntEach, RealEach, TextEach, Row, Column, Limit };
@@ -58,6 +71,8 @@ class ValueTarget {
   LimitPart part_ = LimitPart::Value;
   std::int64_t fixed_ = 0;
   std::int64_t count_ = 0;
+  ClassKind classes_ = ClassKind::Land;
+  bool global_ = false;  // a global limit set: one value
 };
 
 // One row of a section's keyword table.
@@ -71,6 +86,10 @@ struct SectionKeyword {
 
 // Reads the lines strictly between the markers `start` and `end` (a missing
 // start marker counts as line 0, a missing end marker leaves the range empty).
+// A line that does not read whole - a read with status that fails, a names
+// line with more names than classes, or a keyword written without the comma
+// it needs - gets a warning on the console and in the log naming the file and
+// line; what is stored, and the section's end test, are not changed by it.
 void read_section(RunState& st, ParMarker start, ParMarker end,
                   std::span<const SectionKeyword> keywords);
 

@@ -29,23 +29,24 @@ void check_river_class_count(RunState& st) {
 void read_routing_parameters(RunState& st) {
   using T = ValueTarget;
   const std::int64_t n = st.numriverclasses;
+  constexpr ClassKind River = ClassKind::River;
   const SectionKeyword keywords[] = {
       {":RiverClasses", T::one(st.parRiverClassCount), false, [&st] { check_river_class_count(st); }},
-      {":RiverClassName", T::each(st.RIVTYPE, n)},
-      {":flz", T::each(st.FLZ_O, n)},
-      {":pwr", T::each(st.PWR_O, n)},
-      {":r1n", T::each(st.R1N_O, n)},
-      {":r2n", T::each(st.R2N_O, n)},
-      {":mndr", T::each(st.MNDR_O, n)},
-      {":aa2", T::each(st.AA2_O, n)},
-      {":aa3", T::each(st.AA3_O, n)},
-      {":aa4", T::each(st.AA4_O, n)},
-      {":theta", T::each(st.THETA_O, n)},
-      {":widep", T::each(st.WIDEP_O, n)},
-      {":kcond", T::each(st.KCOND_O, n)},
-      {":pool", T::each(st.POOL_O, n)},
-      {":rlake", T::each(st.RLAKE_O, n)},
-      {":fpFactor", T::each(st.FPFACTOR_O, n)},
+      {":RiverClassName", T::each(st.RIVTYPE, n, River)},
+      {":flz", T::each(st.FLZ_O, n, River)},
+      {":pwr", T::each(st.PWR_O, n, River)},
+      {":r1n", T::each(st.R1N_O, n, River)},
+      {":r2n", T::each(st.R2N_O, n, River)},
+      {":mndr", T::each(st.MNDR_O, n, River)},
+      {":aa2", T::each(st.AA2_O, n, River)},
+      {":aa3", T::each(st.AA3_O, n, River)},
+      {":aa4", T::each(st.AA4_O, n, River)},
+      {":theta", T::each(st.THETA_O, n, River)},
+      {":widep", T::each(st.WIDEP_O, n, River)},
+      {":kcond", T::each(st.KCOND_O, n, River)},
+      {":pool", T::each(st.POOL_O, n, River)},
+      {":rlake", T::each(st.RLAKE_O, n, River)},
+      {":fpFactor", T::each(st.FPFACTOR_O, n, River)},
   };
   read_section(st, RoutingParLine, EndRoutingParLine, keywords);
   section_end_test(st, {{"read error in :RoutingParameters"},

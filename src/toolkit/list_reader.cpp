@@ -159,21 +159,24 @@ bool ListReader::advance_record() {
 void ListReader::ran_out() {
   status_ = kEndOfInput;
   done_ = true;
+  failure_kind_ = Failure::RanOut;
   failure_ = next_ ? "end of file at item " : "end of record at item ";
   failure_ += std::to_string(item_);
 }
 
-void ListReader::fail(const char* what, std::string_view text) {
+void ListReader::fail(const char* what, std::string_view text, Failure kind) {
   status_ = kBadValue;
   done_ = true;
+  failure_kind_ = kind;
+  if (text.size() > kShownLength) {
+    failed_value_ = text.substr(0, kShownLength);
+    failed_value_ += "...";
+  } else {
+    failed_value_ = text;
+  }
   failure_ = what;
   failure_ += " \"";
-  if (text.size() > kShownLength) {
-    failure_ += text.substr(0, kShownLength);
-    failure_ += "...";
-  } else {
-    failure_ += text;
-  }
+  failure_ += failed_value_;
   failure_ += "\" for item ";
   failure_ += std::to_string(item_);
 }
@@ -332,7 +335,7 @@ void ListReader::read_one(std::int32_t& value) {
   if (ptr != e) {
     fail("bad integer", token_);
   } else if (ec == std::errc::result_out_of_range) {
-    fail("integer out of range", token_);
+    fail("integer out of range", token_, Failure::OutOfRange);
   } else if (ec != std::errc()) {
     fail("bad integer", token_);
   } else {
@@ -374,7 +377,7 @@ void ListReader::convert_real(const RealShape& shape, Real& value) {
   const auto [ptr, ec] = std::from_chars(b, e, v, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     if (magnitude_at_least_one(shape)) {
-      fail("real number out of range", t);
+      fail("real number out of range", t, Failure::OutOfRange);
       return;
     }
     v = shape.negative ? -Real(0) : Real(0);  // too small for the type: signed zero

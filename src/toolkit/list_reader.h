@@ -76,13 +76,21 @@ class ListReader {
   // "end of record at item 3"), empty on success.
   const std::string& failure() const { return failure_; }
 
+  // What ended a failed read: the values ran out, a value was malformed, or a
+  // number lay beyond its type's range.
+  enum class Failure { None, RanOut, Malformed, OutOfRange };
+  Failure failure_kind() const { return failure_kind_; }
+  // The failing value as written (at most 60 characters and "..."), empty
+  // when the values ran out.
+  const std::string& failed_value() const { return failed_value_; }
+
  private:
   // What the next item receives.
   enum class Next { Value, Null, Done };
   Next next_token();
   bool advance_record();
   Next scan_quoted(char quote);
-  void fail(const char* what, std::string_view text);
+  void fail(const char* what, std::string_view text, Failure kind = Failure::Malformed);
   void ran_out();
   std::string shown_quoted() const;
 
@@ -113,6 +121,8 @@ class ListReader {
   bool after_value_ = false; // a value has been read since the last comma
   int extra_records_ = 0;
   std::string failure_;
+  Failure failure_kind_ = Failure::None;
+  std::string failed_value_;
 };
 
 // Turns a failed read into a run-time error whose message begins with

@@ -129,12 +129,14 @@ TEST(ParSections, LandClassCountMismatchStops) {
   run.load(":HydrologicalParameters\n:LandCoverClasses\n:EndHydrologicalParameters\n");
   EXPECT_EQ(run.stop_of([&] { read_hydrological_parameters(run.st); }),
             "progran aborted in read_par_parser @ 662");
+  const std::string warning =
+      " Warning: basin/test.par:2: :LandCoverClasses has no value; it keeps its earlier value\n";
   EXPECT_EQ(run.console.output,
-            " WARNING:\n no of land cover classes in this par file\n classcount parfile=           0\n"
+            warning + " WARNING:\n no of land cover classes in this par file\n classcount parfile=           0\n"
             " does not match\n the number in the shd file\n classcount shd file=           3\n"
             " please check\n\n");
   EXPECT_EQ(log_after_opening(run),
-            " Error: no of land cover classes in this par file\n Error: classcount parfile=           0\n"
+            warning + " Error: no of land cover classes in this par file\n Error: classcount parfile=           0\n"
             " Error: does not match\n Error: the number in the shd file\n"
             " Error: classcount shd file=           3\n Error: please check\n"
             " Error: program aborted in read_par_parser @ 661\n");
@@ -258,58 +260,80 @@ TEST(ParSections, EvaporationSwitchesAndApiLimits) {
   EXPECT_EQ(s.a5hgh, 2.0f);
 }
 
-// Each section's end test: the par file, and the console lines, log lines
-// and stop text that its failed last keyword line gives.
+// Each section's end test: the par file, the warning that names its failed
+// last keyword line (after "Warning: basin/test.par:"), and the console
+// lines, log lines and stop text of the end test that follow it.
 TEST(ParSections, FailedLastKeywordLineStopsWithTheSectionsTexts) {
   struct Case {
     std::string file;
+    std::string warning;
     std::string console;
     std::string log;
     std::string stop;
     int pauses = 0;
   };
   const Case cases[] = {
-      {":GlobalParameters\n:iopt 1.5\n:EndGlobalParameters\n", " error in :GlobalParameters\n",
+      {":GlobalParameters\n:iopt 1.5\n:EndGlobalParameters\n",
+       "2: the value of :iopt is not a whole number: 1.5; it keeps its earlier value",
+       " error in :GlobalParameters\n",
        " Error: in :GlobalParameters\n Error: program aborted in read_par_parser @ 572\n",
        "Program aborted in read_par_parser @ 322"},
-      {":RoutingParameters\n:flz 1 2\n:pwr 1 x\n:EndRoutingParameters\n", " read error in :RoutingParameters\n",
+      {":RoutingParameters\n:flz 1 2\n:pwr 1 x\n:EndRoutingParameters\n",
+       "3: value 2 of :pwr is not a number: x; river class 2 keeps its earlier value",
+       " read error in :RoutingParameters\n",
        " Error: read error in :RoutingParameters\n Error: program aborted in read_par_parser @ 636\n",
        "Program aborted in read_par_parser @ 637"},
       {":HydrologicalParameters\n:fpet 1 2\n:EndHydrologicalParameters\n",
+       "2: :fpet has 2 values for 3 classes; class 3 keeps its earlier value",
        " read error in :HydrologicalParameters\n\n",
        " Error: read error in :HydrologicalParameters\n Error: program aborted in read_par_parser @ 711\n",
        "Program aborted in read_par_parser @ 711"},
-      {":SnowParameters\n:idump 1 1.5 2\n:EndSnowParameters\n", " error in :SnowParameters\n\n",
+      {":SnowParameters\n:idump 1 1.5 2\n:EndSnowParameters\n",
+       "2: value 2 of :idump is not a whole number: 1.5; classes 2 to 3 keep their earlier values",
+       " error in :SnowParameters\n\n",
        " Error: read error in :SnowParameters\n Error: program aborted in read_par_parser @ 763\n",
        "Program aborted in read_par_parser @ 764"},
-      {":InterceptionCapacity\n:IntCap_Jul 1\n:EndInterceptionCapacity\n", " error in :Interception table\n\n",
+      {":InterceptionCapacity\n:IntCap_Jul 1\n:EndInterceptionCapacity\n",
+       "2: :IntCap_Jul has 1 value for 3 classes; classes 2 to 3 keep their earlier values",
+       " error in :Interception table\n\n",
        " Error: read error in Interception table\n Error: program aborted in read_par_parser @ 803\n",
        "Program aborted in read_par_parser @ 803"},
       {kQuietWater + ":MonthlyEvap\n:Montly_ET_Jul 1 2\n:EndMonthlyEvap\n",
+       "5: :Montly_ET_Jul has 2 values for 3 classes; class 3 keeps its earlier value",
        " error in :MonthlyEvaporatioTabble\n\npaused, type [enter] to abort\n", "", "Program aborted in read_par_parser @ 593", 1},
       {kQuietWater + ":OptimizationSwitches\n:numa one\n:EndOptimizationSwitches\n",
+       "5: the value of :numa is not a whole number: one; it keeps its earlier value",
        " error in :OptimizationSwitches\n\n",
        " Error: red error in :OptimizationSwitches\n Error: program aborted in read_par_parser @ 1007\n",
        "Program aborted in read_par_parser @ 1008"},
-      {kQuietWater + ":APILimits\n:a5low high\n:EndAPILimits\n", " error in HydrologicalParLimits\n\n",
+      {kQuietWater + ":APILimits\n:a5low high\n:EndAPILimits\n",
+       "5: the value of :a5low is not a number: high; it keeps its earlier value",
+       " error in HydrologicalParLimits\n\n",
        " Error: read error in HydrologicalParLimits\n Error: program aborted in read_par_parser @ 1100\n",
        "Program aborted in read_par_parser @ 1101"},
       {kQuietWater + ":HydrologicalParLimits\n:akdlt 1.0\n:EndHydrologicalParLimits\n",
+       "5: :akdlt has 1 value for 3 classes; classes 2 to 3 keep their earlier values",
        " error in HydrologicalParLimits\n\n",
        " Error: read error in HydrologicalParLimits\n Error: program aborted in read_par_parser @ 1100\n",
        "Program aborted in read_par_parser @ 1101"},
       {kQuietWater + ":GlobalSnowParLimits\n:fmadjustdlt\n:EndGlobalSnowParLimits\n",
+       "5: :fmadjustdlt has no value; it keeps its earlier value",
        " error in GlobalSnowParLinmits\n",
        " Error: read error in GlobalSnowParLinmits\n Error: program aborted in read_par_parser @ 1137\n",
        "Program aborted in read_par_parser @ 1138"},
-      {kQuietWater + ":SnowParLimits\n:basedlt 1.0\n:EndSnowParLimits\n", " error in error in SnowParLimits\n",
+      {kQuietWater + ":SnowParLimits\n:basedlt 1.0\n:EndSnowParLimits\n",
+       "5: :basedlt has 1 value for 3 classes; classes 2 to 3 keep their earlier values",
+       " error in error in SnowParLimits\n",
        " Error: read error in error in SnowParLimits\n Error: program aborted in read_par_parser @ 1173\n",
        "Program aborted in read_par_parser @ 1173"},
       {kQuietWater + ":RoutingParLimits\n:flzdlt 1.0\n:EndRoutingParLimits\n",
+       "5: :flzdlt has 1 value for 2 river classes; river class 2 keeps its earlier value",
        " error in error in RoutingParLimits\n",
        " Error: read error in error in RoutingParLimits\n Error: program aborted in read_par_parser @ 1228\n",
        "Program aborted in read_par_parser @ 1229"},
-      {kQuietWater + ":GlobalParLimits\n:rlapsedlt\n:EndGlobalParLimits\n", " read error in GlobalParLimits\n",
+      {kQuietWater + ":GlobalParLimits\n:rlapsedlt\n:EndGlobalParLimits\n",
+       "5: :rlapsedlt has no value; it keeps its earlier value",
+       " read error in GlobalParLimits\n",
        " Error: read error in error in GlobalParLimits\n Error: program aborted in read_par_parser @ 1258\n",
        "Program aborted in read_par_parser @ 1259"},
   };
@@ -318,8 +342,9 @@ TEST(ParSections, FailedLastKeywordLineStopsWithTheSectionsTexts) {
     run.console.input = {""};
     run.load(c.file);
     EXPECT_EQ(run.stop_of([&] { run.sections(); }), c.stop) << c.file;
-    EXPECT_EQ(run.console.output, c.console) << c.file;
-    EXPECT_EQ(log_after_opening(run), c.log) << c.file;
+    const std::string warning = " Warning: basin/test.par:" + c.warning + "\n";
+    EXPECT_EQ(run.console.output, warning + c.console) << c.file;
+    EXPECT_EQ(log_after_opening(run), warning + c.log) << c.file;
     EXPECT_EQ(run.console.lines_read, c.pauses) << c.file;
   }
 }
@@ -330,6 +355,116 @@ TEST(ParSections, ApiLimitsFailureIsForgottenAfterAGoodHydrologicalLimitsLine) {
            ":EndHydrologicalParLimits\n:GlobalParLimits\n:EndGlobalParLimits\n");
   EXPECT_EQ(run.stop_of([&] { run.sections(); }), "");
   EXPECT_EQ(run.st.AKLOW(3), 3.0f);
+}
+
+// The warning lines (" Warning: basin/test.par:...") that a run wrote, from
+// the console; the log must hold the same lines.
+std::string line_warnings(ParRun& run) {
+  const auto pick = [](const std::string& text) {
+    std::string picked;
+    std::size_t at = 0;
+    while ((at = text.find(" Warning: basin/test.par:", at)) != std::string::npos) {
+      const std::size_t end = text.find('\n', at) + 1;
+      picked += text.substr(at, end - at);
+      at = end;
+    }
+    return picked;
+  };
+  const std::string fromConsole = pick(run.console.output);
+  EXPECT_EQ(pick(run.log()), fromConsole);
+  return fromConsole;
+}
+
+// A line that does not read whole is named, with its file and line, while
+// what is stored and the section's end test stay as they were: each case's
+// section ends with a sound keyword line, so no case stops the run.
+TEST(ParSections, LinesThatDoNotReadWholeAreNamed) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string warnings;  // after "Warning: basin/test.par:", one per line
+  };
+  const std::string hydro = ":HydrologicalParameters\n";
+  const std::string endHydro = ":ftall 0.8 1.0 0.9\n:EndHydrologicalParameters\n";
+  const std::string limits = kQuietWater + ":HydrologicalParLimits\n";
+  const std::string endLimits = ":aklow 1 2 3\n:EndHydrologicalParLimits\n";
+  const Case cases[] = {
+      {"malformed value early in a section", limits + ":recdlt 1 1E 1\n" + endLimits,
+       "5: value 2 of :recdlt is not a number: 1E; classes 2 to 3 keep their earlier values\n"},
+      {"malformed last value late in a section",
+       limits + ":akdlt 1 1 1\n:akhgh 1 1 1\n:recdlt 1 1 0..5\n" + endLimits,
+       "7: value 3 of :recdlt is not a number: 0..5; class 3 keeps its earlier value\n"},
+      {"value beyond the real range", limits + ":reclow 1E39 1 1\n" + endLimits,
+       "5: value 1 of :reclow is out of range: 1E39; classes 1 to 3 keep their earlier values\n"},
+      {"decimal point in a whole number", kQuietWater + ":SnowParameters\n:nsdc 1 2.0 3\n:fm, 1 1 1\n"
+                                          ":EndSnowParameters\n",
+       "5: value 2 of :nsdc is not a whole number: 2.0; classes 2 to 3 keep their earlier values\n"},
+      {"short line", limits + ":recdlt 1 1\n" + endLimits,
+       "5: :recdlt has 2 values for 3 classes; class 3 keeps its earlier value\n"},
+      {"short river-class line", ":RoutingParameters\n:flz 1\n:pwr 1 1\n:EndRoutingParameters\n",
+       "2: :flz has 1 value for 2 river classes; river class 2 keeps its earlier value\n"},
+      {"short names line", hydro + ":ClassName forest water\n" + endHydro,
+       "2: :ClassName has 2 names for 3 classes; class 3 keeps its earlier value\n"},
+      {"too many class names", hydro + ":ClassName forest Mixed Forest water\n" + endHydro,
+       "2: :ClassName has 4 names for 3 classes; quote a name that holds a blank\n"},
+      {"too many river-class names", ":RoutingParameters\n:RiverClassName low upper land\n:EndRoutingParameters\n",
+       "2: :RiverClassName has 3 names for 2 river classes; quote a name that holds a blank\n"},
+      {"global comma keywords without their comma",
+       ":GlobalParameters\n:a1 1\n:a2 1\n:a3\t1\n:a4 1\n:a5 0.985\n:a6 1\n:a7 1\n:a8 1\n:a9 1\n:a10 1\n"
+       ":EndGlobalParameters\n",
+       "2: :a1 needs its comma (:a1,); the line is not read\n"
+       "3: :a2 needs its comma (:a2,); the line is not read\n"
+       "4: :a3 needs its comma (:a3,); the line is not read\n"
+       "5: :a4 needs its comma (:a4,); the line is not read\n"
+       "6: :a5 needs its comma (:a5,); the line is not read\n"
+       "7: :a6 needs its comma (:a6,); the line is not read\n"
+       "8: :a7 needs its comma (:a7,); the line is not read\n"
+       "9: :a8 needs its comma (:a8,); the line is not read\n"
+       "10: :a9 needs its comma (:a9,); the line is not read\n"},
+      {"class comma keywords without their comma",
+       hydro + ":ds 1 1 1\n:ak 1 1 1\n:ak2 0.05 0.05 0.05\n:r3 1 1 1\n" + endHydro +
+           ":SnowParameters\n:fm 1 1 1\n:base 0 0 0\n:EndSnowParameters\n",
+       "2: :ds needs its comma (:ds,); the line is not read\n"
+       "3: :ak needs its comma (:ak,); the line is not read\n"
+       "4: :ak2 needs its comma (:ak2,); the line is not read\n"
+       "5: :r3 needs its comma (:r3,); the line is not read\n"
+       "9: :fm needs its comma (:fm,); the line is not read\n"},
+      {"clean lines",
+       ":GlobalParameters\n:a1,1\n:a5, 0.985\n:a10 1\n:a12 1\n:EndGlobalParameters\n" + hydro +
+           ":ClassName 'Mixed Forest' water crop\n:ds,\t1 1 1\n:dsfs 1 1 1\n:ak2fs 1 1 1\n:r4 1 1 1\n"
+           ":fpet 1 1 1 # a remark\n:rec 1, ,1\n:retn 1 /\n:r3, 3*1\n:r3fs 3*\n" + endHydro +
+           ":SnowParameters\n:fmn 1 1 1\n:EndSnowParameters\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParRun run(3, 2);
+    run.load(c.file);
+    EXPECT_EQ(run.stop_of([&] { run.sections(12); }), "");
+    std::string expected;
+    for (std::size_t at = 0; at < c.warnings.size();) {
+      const std::size_t end = c.warnings.find('\n', at) + 1;
+      expected += " Warning: basin/test.par:" + c.warnings.substr(at, end - at);
+      at = end;
+    }
+    EXPECT_EQ(line_warnings(run), expected);
+  }
+}
+
+// The warning changes nothing that is stored: a failed value and the
+// classes after it keep what they held, a line without its comma is not read.
+TEST(ParSections, NamedLinesStoreWhatTheyStoredBefore) {
+  ParRun run(3, 2);
+  run.load(kQuietWater + ":HydrologicalParLimits\n:recdlt 1 1E 1\n:aklow 1 2 3\n:EndHydrologicalParLimits\n"
+           ":GlobalParameters\n:a5 0.985\n:EndGlobalParameters\n");
+  run.st.RECDLT(2) = -7.0f;
+  run.st.RECDLT(3) = -8.0f;
+  EXPECT_EQ(run.stop_of([&] { run.sections(12); }), "");
+  EXPECT_EQ(run.st.RECDLT(1), 1.0f);
+  EXPECT_EQ(run.st.RECDLT(2), -7.0f);
+  EXPECT_EQ(run.st.RECDLT(3), -8.0f);
+  EXPECT_EQ(run.st.a5, 0.0f);
+  EXPECT_EQ(run.st.ioStatus, 0);
 }
 
 }  // namespace
