@@ -7,11 +7,11 @@ namespace kv {
 namespace {
 
 // A global parameter: Ostrich name, name field width, right tab; template
-// label, significant digits, line position, empty line after; limit set.
-constexpr ListedParameter global(std::string_view name, int width, int tab, std::string_view label, int digits,
-                                 int order, bool emptyAfter, LimitId set) {
+// label, line position, empty line after; limit set.
+constexpr ListedParameter global(std::string_view name, int width, int tab, std::string_view label, int order,
+                                 bool emptyAfter, LimitId set) {
   return ListedParameter{ParameterGroup::Global, name, width, tab, label, static_cast<int>(label.size()),
-                         0, 0, digits, order, emptyAfter, set, false};
+                         0, 0, order, emptyAfter, set, false};
 }
 
 // A per-class parameter: group, prefix, prefix field width, right tab of the
@@ -20,7 +20,7 @@ constexpr ListedParameter global(std::string_view name, int width, int tab, std:
 constexpr ListedParameter per_class(ParameterGroup group, std::string_view prefix, int width, int tab,
                                     std::string_view label, int labelWidth, int templateTab, int prefixWidth,
                                     bool emptyAfter, LimitId set, bool perDay = false) {
-  return ListedParameter{group, prefix, width, tab, label, labelWidth, templateTab, prefixWidth, 0, 0,
+  return ListedParameter{group, prefix, width, tab, label, labelWidth, templateTab, prefixWidth, 0,
                          emptyAfter, set, perDay};
 }
 
@@ -32,16 +32,16 @@ using L = LimitId;
 // The widths and tabs are those Ostrich and existing template files expect;
 // r1n, aa2, aa3, pool and a5 deliberately differ from their neighbours.
 constexpr std::array<ListedParameter, kLimitSetCount> kParameters = {{
-    global("*fmadjust", 9, 5, ":fmadjust", 3, 1, false, L::fmadjust),
-    global("*fmalow", 7, 7, ":fmalow", 3, 2, false, L::fmalow),
-    global("*fmahigh", 8, 6, ":fmahigh", 3, 3, false, L::fmahigh),
-    global("*gladjust", 9, 5, ":gladjust", 3, 4, false, L::gladjust),
-    global("*rlapse", 7, 7, ":rlapse", 3, 5, false, L::rlapse),
-    global("*tlapse", 7, 7, ":tlapse", 3, 6, false, L::tlapse),
-    global("*rainsnow", 9, 5, ":rainsnowtemp", 3, 7, false, L::rainsnowtemp),
-    global("*radiusI", 8, 6, ":radiusinflce", 3, 8, false, L::radiusinflce),
-    global("*smoothD", 8, 6, ":smoothdist", 3, 9, true, L::smoothdist),
-    global("*a5", 3, 10, ":a5", 1, 0, true, L::a5),
+    global("*fmadjust", 9, 5, ":fmadjust", 1, false, L::fmadjust),
+    global("*fmalow", 7, 7, ":fmalow", 2, false, L::fmalow),
+    global("*fmahigh", 8, 6, ":fmahigh", 3, false, L::fmahigh),
+    global("*gladjust", 9, 5, ":gladjust", 4, false, L::gladjust),
+    global("*rlapse", 7, 7, ":rlapse", 5, false, L::rlapse),
+    global("*tlapse", 7, 7, ":tlapse", 6, false, L::tlapse),
+    global("*rainsnow", 9, 5, ":rainsnowtemp", 7, false, L::rainsnowtemp),
+    global("*radiusI", 8, 6, ":radiusinflce", 8, false, L::radiusinflce),
+    global("*smoothD", 8, 6, ":smoothdist", 9, true, L::smoothdist),
+    global("*a5", 3, 10, ":a5", 0, true, L::a5),
 
     per_class(R, "flz_", 4, 4, ":flz", 4, 10, 4, false, L::FLZ),
     per_class(R, "pwr_", 4, 4, ":pwr", 4, 10, 4, false, L::PWR),

@@ -1,6 +1,6 @@
 // The calibratable parameters as the result file shows them: for each of the
 // 35 parameters its list row (Ostrich name or prefix, field width, right tab),
-// its template line (label, widths, tab, digits) and the way its value and
+// its template line (label, widths, tab, position) and the way its value and
 // limit set are taken from the parameter store. Every writer of the parameter
 // list and of the template lines is driven from this one table.
 #pragma once
@@ -28,13 +28,12 @@ struct ListedParameter {
   int listTab;
   // Template line: the keyword with its colon and the width of its field.
   // Per class: the right tab after the comma and the width of the prefix field
-  // of a calibrated class field. Global: the significant digits of a value
-  // that is not calibrated and the position of the line in its block.
+  // of a calibrated class field. Global: the position of the line in its
+  // block.
   std::string_view label;
   int labelWidth;
   int templateTab;
   int prefixWidth;
-  int digits;
   int templateOrder;
   bool emptyLineAfter;  // an empty line follows the template line
   // The limit set in the parameter store, and whether the store holds it per
@@ -43,6 +42,12 @@ struct ListedParameter {
   LimitId limitSet;
   bool perDay;
 };
+
+// The significant digits of every number the result file shows: the list
+// rows' values and limits and the values of the template lines. A template
+// value is what the model's parameter file will hold, so it carries the full
+// precision of the list.
+inline constexpr int kListedDigits = 6;
 
 // All 35, in the order of the parameter list.
 std::span<const ListedParameter> listed_parameters();

@@ -11,7 +11,7 @@ namespace {
 // Value, lower limit and upper limit, then the transformation and format
 // words Ostrich expects.
 void finish_row(LineBuilder& row, float value, float low, float high) {
-  row.real(value, 14, 6).real(low, 14, 6).real(high, 14, 6);
+  row.real(value, 14, kListedDigits).real(low, 14, kListedDigits).real(high, 14, kListedDigits);
   row.text(" none ", 6).text(" none ", 6).text(" none ", 6).text(" free ", 6);
 }
 
