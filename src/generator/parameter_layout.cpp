@@ -81,7 +81,14 @@ constexpr bool in_limit_set_order() {
 }
 static_assert(in_limit_set_order(), "the parameter list must follow the limit sets' order");
 
-float shown(const ListedParameter& p, float stored) { return p.perDay ? 24.0f * stored : stored; }
+// A sublimation rate read from a ":sublim_rate" line is divided by 24 at once,
+// even when a later ":sublim_factor" line switches to factor mode; its limits
+// are divided only in rate mode (sublimflg 2), when the limits are read. Each
+// is multiplied back where it was divided.
+float shown_value(const ListedParameter& p, float stored) { return p.perDay ? 24.0f * stored : stored; }
+float shown_limit(const RunState& rs, const ListedParameter& p, float stored) {
+  return p.perDay && rs.sublimflg == 2 ? 24.0f * stored : stored;
+}
 
 std::int64_t store_index(const ListedParameter& p, std::int64_t cls) {
   return p.group == ParameterGroup::Global ? 1 : cls;
@@ -100,15 +107,15 @@ const Array1<std::string>& class_names(const RunState& rs, ParameterGroup group)
 }
 
 float listed_value(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
-  return shown(p, limit_set(p.limitSet).value(rs, store_index(p, cls)));
+  return shown_value(p, limit_set(p.limitSet).value(rs, store_index(p, cls)));
 }
 
 float listed_low(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
-  return shown(p, limit_set(p.limitSet).low(rs, store_index(p, cls)));
+  return shown_limit(rs, p, limit_set(p.limitSet).low(rs, store_index(p, cls)));
 }
 
 float listed_high(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
-  return shown(p, limit_set(p.limitSet).hgh(rs, store_index(p, cls)));
+  return shown_limit(rs, p, limit_set(p.limitSet).hgh(rs, store_index(p, cls)));
 }
 
 float listed_dlt(const RunState& rs, const ListedParameter& p, std::int64_t cls) {

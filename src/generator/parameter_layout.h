@@ -36,9 +36,10 @@ struct ListedParameter {
   int prefixWidth;
   int templateOrder;
   bool emptyLineAfter;  // an empty line follows the template line
-  // The limit set in the parameter store, and whether the store holds it per
-  // hour while the parameter file and the list give it per day (the
-  // sublimation rate: value and limits are shown times 24).
+  // The limit set in the parameter store, and whether the store may hold it
+  // per hour while the parameter file and the list give it per day (the
+  // sublimation rate: its value is shown times 24, its limits times 24 only
+  // where the reader divided them, so that the list shows the file's numbers).
   LimitId limitSet;
   bool perDay;
 };
