@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "toolkit/field_editor.h"
+
 namespace kv {
 
 namespace {
@@ -121,5 +123,16 @@ float listed_high(const RunState& rs, const ListedParameter& p, std::int64_t cls
 float listed_dlt(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
   return limit_set(p.limitSet).dlt(rs, store_index(p, cls));
 }
+
+std::string class_parameter_name(std::string_view prefix, int prefixWidth, std::string_view className) {
+  return text_field(prefix, prefixWidth) + text_field(className, 6);
+}
+
+std::string list_row_name(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
+  if (p.group == ParameterGroup::Global) return text_field(p.listName, p.listNameWidth);
+  return class_parameter_name(p.listName, p.listNameWidth, class_names(rs, p.group)(cls));
+}
+
+std::string_view ostrich_name(std::string_view nameField) { return nameField.substr(0, nameField.find(' ')); }
 
 }  // namespace kv

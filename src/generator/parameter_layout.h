@@ -68,4 +68,35 @@ float listed_dlt(const RunState& rs, const ListedParameter& p, std::int64_t cls)
 // 0.0; zero of either sign, negative values and NaN are not.
 inline bool is_calibrated(float dlt) { return dlt > 0.0f; }
 
+// The name of a parameter of one class: the prefix in a field of
+// `prefixWidth` and the first six characters of the class name, trailing
+// blanks included. The list row uses the name field width, a calibrated
+// template field its own prefix width.
+std::string class_parameter_name(std::string_view prefix, int prefixWidth, std::string_view className);
+
+// The name field of the list row of `p` for class `cls` (ignored for a global
+// parameter), blanks included, as the list writes it.
+std::string list_row_name(const RunState& rs, const ListedParameter& p, std::int64_t cls);
+
+// The name Ostrich reads from a list row's name field: the field up to its
+// first blank ("fm_water " gives "fm_water").
+std::string_view ostrich_name(std::string_view nameField);
+
+// Calls row(p, cls) for every row the parameter list holds for the parameters
+// of `group`, in list order: each calibrated parameter, per class in class
+// order (cls is 0 for a global parameter).
+template <typename Row>
+void for_each_list_row(const RunState& rs, ParameterGroup group, Row&& row) {
+  for (const ListedParameter& p : listed_parameters()) {
+    if (p.group != group) continue;
+    if (group == ParameterGroup::Global) {
+      if (is_calibrated(listed_dlt(rs, p, 0))) row(p, std::int64_t{0});
+      continue;
+    }
+    const std::int32_t count = class_count(rs, group);
+    for (std::int64_t i = 1; i <= count; ++i)
+      if (is_calibrated(listed_dlt(rs, p, i))) row(p, i);
+  }
+}
+
 }  // namespace kv

@@ -28,7 +28,7 @@ void WRITE_CLASS_TEMPLATE_LINE(RunState& rs, std::string_view label, int labelWi
     std::string& field = rs.COL[k];
     field = fixed(std::string_view(rs.LINE72).substr(0, 13), GeneratorData::kClassFieldLength);
     if (is_calibrated(dlts[k])) {
-      field = fixed(text_field(prefix, prefixWidth) + text_field(names(cls), 6), GeneratorData::kClassFieldLength);
+      field = fixed(class_parameter_name(prefix, prefixWidth, names(cls)), GeneratorData::kClassFieldLength);
     }
   }
 
