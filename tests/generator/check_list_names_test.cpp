@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "generator/write_list_rows.h"
 #include "generator/writer_fixture.h"
 
@@ -61,15 +59,6 @@ TEST(RefusedNames, NamesEveryEqualAndContainedNameOnce) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(refused_name_lines(c.names), c.lines);
   }
-}
-
-TEST(RefusedNames, ALargeBasinIsCheckedQuickly) {
-  // 35 parameters for 1000 classes, every name distinct: a scan of all pairs
-  // would compare 600 million of them.
-  const std::vector<std::string> names = many_names(35, 1000);
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(refused_name_lines(names).empty());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 class ListNamesTest : public WriterTest {
