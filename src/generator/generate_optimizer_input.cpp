@@ -7,6 +7,7 @@
 
 #include "event/read_evt.h"
 #include "generator/check_list_limits.h"
+#include "generator/check_list_names.h"
 #include "generator/result_file.h"
 #include "generator/write_class_template_line.h"
 #include "generator/write_list_rows.h"
@@ -126,6 +127,7 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
   WRITE_HYDRO_TEMPLATE_LINES(rs);
   WRITE_SNOW_TEMPLATE_LINES(rs);
   CHECK_LIST_LIMITS(rs);
+  CHECK_LIST_NAMES(rs);
 
   show_end_box(rs);
 }

@@ -2,16 +2,18 @@
 
 #include <array>
 
+#include "toolkit/field_editor.h"
+
 namespace kv {
 
 namespace {
 
 // A global parameter: Ostrich name, name field width, right tab; template
-// label, significant digits, line position, empty line after; limit set.
-constexpr ListedParameter global(std::string_view name, int width, int tab, std::string_view label, int digits,
-                                 int order, bool emptyAfter, LimitId set) {
+// label, line position, empty line after; limit set.
+constexpr ListedParameter global(std::string_view name, int width, int tab, std::string_view label, int order,
+                                 bool emptyAfter, LimitId set) {
   return ListedParameter{ParameterGroup::Global, name, width, tab, label, static_cast<int>(label.size()),
-                         0, 0, digits, order, emptyAfter, set, false};
+                         0, 0, order, emptyAfter, set, false};
 }
 
 // A per-class parameter: group, prefix, prefix field width, right tab of the
@@ -20,7 +22,7 @@ constexpr ListedParameter global(std::string_view name, int width, int tab, std:
 constexpr ListedParameter per_class(ParameterGroup group, std::string_view prefix, int width, int tab,
                                     std::string_view label, int labelWidth, int templateTab, int prefixWidth,
                                     bool emptyAfter, LimitId set, bool perDay = false) {
-  return ListedParameter{group, prefix, width, tab, label, labelWidth, templateTab, prefixWidth, 0, 0,
+  return ListedParameter{group, prefix, width, tab, label, labelWidth, templateTab, prefixWidth, 0,
                          emptyAfter, set, perDay};
 }
 
@@ -32,16 +34,16 @@ using L = LimitId;
 // The widths and tabs are those Ostrich and existing template files expect;
 // r1n, aa2, aa3, pool and a5 deliberately differ from their neighbours.
 constexpr std::array<ListedParameter, kLimitSetCount> kParameters = {{
-    global("*fmadjust", 9, 5, ":fmadjust", 3, 1, false, L::fmadjust),
-    global("*fmalow", 7, 7, ":fmalow", 3, 2, false, L::fmalow),
-    global("*fmahigh", 8, 6, ":fmahigh", 3, 3, false, L::fmahigh),
-    global("*gladjust", 9, 5, ":gladjust", 3, 4, false, L::gladjust),
-    global("*rlapse", 7, 7, ":rlapse", 3, 5, false, L::rlapse),
-    global("*tlapse", 7, 7, ":tlapse", 3, 6, false, L::tlapse),
-    global("*rainsnow", 9, 5, ":rainsnowtemp", 3, 7, false, L::rainsnowtemp),
-    global("*radiusI", 8, 6, ":radiusinflce", 3, 8, false, L::radiusinflce),
-    global("*smoothD", 8, 6, ":smoothdist", 3, 9, true, L::smoothdist),
-    global("*a5", 3, 10, ":a5", 1, 0, true, L::a5),
+    global("*fmadjust", 9, 5, ":fmadjust", 1, false, L::fmadjust),
+    global("*fmalow", 7, 7, ":fmalow", 2, false, L::fmalow),
+    global("*fmahigh", 8, 6, ":fmahigh", 3, false, L::fmahigh),
+    global("*gladjust", 9, 5, ":gladjust", 4, false, L::gladjust),
+    global("*rlapse", 7, 7, ":rlapse", 5, false, L::rlapse),
+    global("*tlapse", 7, 7, ":tlapse", 6, false, L::tlapse),
+    global("*rainsnow", 9, 5, ":rainsnowtemp", 7, false, L::rainsnowtemp),
+    global("*radiusI", 8, 6, ":radiusinflce", 8, false, L::radiusinflce),
+    global("*smoothD", 8, 6, ":smoothdist", 9, true, L::smoothdist),
+    global("*a5", 3, 10, ":a5", 0, true, L::a5),
 
     per_class(R, "flz_", 4, 4, ":flz", 4, 10, 4, false, L::FLZ),
     per_class(R, "pwr_", 4, 4, ":pwr", 4, 10, 4, false, L::PWR),
@@ -81,7 +83,14 @@ constexpr bool in_limit_set_order() {
 }
 static_assert(in_limit_set_order(), "the parameter list must follow the limit sets' order");
 
-float shown(const ListedParameter& p, float stored) { return p.perDay ? 24.0f * stored : stored; }
+// A sublimation rate read from a ":sublim_rate" line is divided by 24 at once,
+// even when a later ":sublim_factor" line switches to factor mode; its limits
+// are divided only in rate mode (sublimflg 2), when the limits are read. Each
+// is multiplied back where it was divided.
+float shown_value(const ListedParameter& p, float stored) { return p.perDay ? 24.0f * stored : stored; }
+float shown_limit(const RunState& rs, const ListedParameter& p, float stored) {
+  return p.perDay && rs.sublimflg == 2 ? 24.0f * stored : stored;
+}
 
 std::int64_t store_index(const ListedParameter& p, std::int64_t cls) {
   return p.group == ParameterGroup::Global ? 1 : cls;
@@ -100,19 +109,30 @@ const Array1<std::string>& class_names(const RunState& rs, ParameterGroup group)
 }
 
 float listed_value(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
-  return shown(p, limit_set(p.limitSet).value(rs, store_index(p, cls)));
+  return shown_value(p, limit_set(p.limitSet).value(rs, store_index(p, cls)));
 }
 
 float listed_low(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
-  return shown(p, limit_set(p.limitSet).low(rs, store_index(p, cls)));
+  return shown_limit(rs, p, limit_set(p.limitSet).low(rs, store_index(p, cls)));
 }
 
 float listed_high(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
-  return shown(p, limit_set(p.limitSet).hgh(rs, store_index(p, cls)));
+  return shown_limit(rs, p, limit_set(p.limitSet).hgh(rs, store_index(p, cls)));
 }
 
 float listed_dlt(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
   return limit_set(p.limitSet).dlt(rs, store_index(p, cls));
 }
+
+std::string class_parameter_name(std::string_view prefix, int prefixWidth, std::string_view className) {
+  return text_field(prefix, prefixWidth) + text_field(className, 6);
+}
+
+std::string list_row_name(const RunState& rs, const ListedParameter& p, std::int64_t cls) {
+  if (p.group == ParameterGroup::Global) return text_field(p.listName, p.listNameWidth);
+  return class_parameter_name(p.listName, p.listNameWidth, class_names(rs, p.group)(cls));
+}
+
+std::string_view ostrich_name(std::string_view nameField) { return nameField.substr(0, nameField.find(' ')); }
 
 }  // namespace kv

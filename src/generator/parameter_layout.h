@@ -1,6 +1,6 @@
 // The calibratable parameters as the result file shows them: for each of the
 // 35 parameters its list row (Ostrich name or prefix, field width, right tab),
-// its template line (label, widths, tab, digits) and the way its value and
+// its template line (label, widths, tab, position) and the way its value and
 // limit set are taken from the parameter store. Every writer of the parameter
 // list and of the template lines is driven from this one table.
 #pragma once
@@ -28,21 +28,27 @@ struct ListedParameter {
   int listTab;
   // Template line: the keyword with its colon and the width of its field.
   // Per class: the right tab after the comma and the width of the prefix field
-  // of a calibrated class field. Global: the significant digits of a value
-  // that is not calibrated and the position of the line in its block.
+  // of a calibrated class field. Global: the position of the line in its
+  // block.
   std::string_view label;
   int labelWidth;
   int templateTab;
   int prefixWidth;
-  int digits;
   int templateOrder;
   bool emptyLineAfter;  // an empty line follows the template line
-  // The limit set in the parameter store, and whether the store holds it per
-  // hour while the parameter file and the list give it per day (the
-  // sublimation rate: value and limits are shown times 24).
+  // The limit set in the parameter store, and whether the store may hold it
+  // per hour while the parameter file and the list give it per day (the
+  // sublimation rate: its value is shown times 24, its limits times 24 only
+  // where the reader divided them, so that the list shows the file's numbers).
   LimitId limitSet;
   bool perDay;
 };
+
+// The significant digits of every number the result file shows: the list
+// rows' values and limits and the values of the template lines. A template
+// value is what the model's parameter file will hold, so it carries the full
+// precision of the list.
+inline constexpr int kListedDigits = 6;
 
 // All 35, in the order of the parameter list.
 std::span<const ListedParameter> listed_parameters();
@@ -61,5 +67,36 @@ float listed_dlt(const RunState& rs, const ListedParameter& p, std::int64_t cls)
 // A parameter (of one class) is calibrated when its switch is greater than
 // 0.0; zero of either sign, negative values and NaN are not.
 inline bool is_calibrated(float dlt) { return dlt > 0.0f; }
+
+// The name of a parameter of one class: the prefix in a field of
+// `prefixWidth` and the first six characters of the class name, trailing
+// blanks included. The list row uses the name field width, a calibrated
+// template field its own prefix width.
+std::string class_parameter_name(std::string_view prefix, int prefixWidth, std::string_view className);
+
+// The name field of the list row of `p` for class `cls` (ignored for a global
+// parameter), blanks included, as the list writes it.
+std::string list_row_name(const RunState& rs, const ListedParameter& p, std::int64_t cls);
+
+// The name Ostrich reads from a list row's name field: the field up to its
+// first blank ("fm_water " gives "fm_water").
+std::string_view ostrich_name(std::string_view nameField);
+
+// Calls row(p, cls) for every row the parameter list holds for the parameters
+// of `group`, in list order: each calibrated parameter, per class in class
+// order (cls is 0 for a global parameter).
+template <typename Row>
+void for_each_list_row(const RunState& rs, ParameterGroup group, Row&& row) {
+  for (const ListedParameter& p : listed_parameters()) {
+    if (p.group != group) continue;
+    if (group == ParameterGroup::Global) {
+      if (is_calibrated(listed_dlt(rs, p, 0))) row(p, std::int64_t{0});
+      continue;
+    }
+    const std::int32_t count = class_count(rs, group);
+    for (std::int64_t i = 1; i <= count; ++i)
+      if (is_calibrated(listed_dlt(rs, p, i))) row(p, i);
+  }
+}
 
 }  // namespace kv

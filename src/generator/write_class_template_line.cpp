@@ -24,11 +24,11 @@ void WRITE_CLASS_TEMPLATE_LINE(RunState& rs, std::string_view label, int labelWi
     const auto cls = static_cast<std::int64_t>(k) + 1;
     // The number text fills 12 columns of LINE; the class field is its first
     // 13 characters and one blank.
-    rs.LINE72 = fixed(general_real(values[k], 12, 6), GeneratorData::kLineLength);
+    rs.LINE72 = fixed(general_real(values[k], 12, kListedDigits), GeneratorData::kLineLength);
     std::string& field = rs.COL[k];
     field = fixed(std::string_view(rs.LINE72).substr(0, 13), GeneratorData::kClassFieldLength);
     if (is_calibrated(dlts[k])) {
-      field = fixed(text_field(prefix, prefixWidth) + text_field(names(cls), 6), GeneratorData::kClassFieldLength);
+      field = fixed(class_parameter_name(prefix, prefixWidth, names(cls)), GeneratorData::kClassFieldLength);
     }
   }
 

@@ -11,31 +11,17 @@ namespace {
 // Value, lower limit and upper limit, then the transformation and format
 // words Ostrich expects.
 void finish_row(LineBuilder& row, float value, float low, float high) {
-  row.real(value, 14, 6).real(low, 14, 6).real(high, 14, 6);
+  row.real(value, 14, kListedDigits).real(low, 14, kListedDigits).real(high, 14, kListedDigits);
   row.text(" none ", 6).text(" none ", 6).text(" none ", 6).text(" free ", 6);
 }
 
 void write_group_rows(RunState& rs, ParameterGroup group) {
-  for (const ListedParameter& p : listed_parameters()) {
-    if (p.group != group) continue;
-    if (group == ParameterGroup::Global) {
-      if (!is_calibrated(listed_dlt(rs, p, 0))) continue;
-      LineBuilder row;
-      row.text(p.listName, p.listNameWidth).tab(p.listTab);
-      finish_row(row, listed_value(rs, p, 0), listed_low(rs, p, 0), listed_high(rs, p, 0));
-      rs.units.write_line(kResultUnit, row.str());
-      continue;
-    }
-    const std::int32_t count = class_count(rs, group);
-    const Array1<std::string>& names = class_names(rs, group);
-    for (std::int32_t i = 1; i <= count; ++i) {
-      if (!is_calibrated(listed_dlt(rs, p, i))) continue;
-      LineBuilder row;
-      row.text(p.listName, p.listNameWidth).text(names(i), 6).tab(p.listTab);
-      finish_row(row, listed_value(rs, p, i), listed_low(rs, p, i), listed_high(rs, p, i));
-      rs.units.write_line(kResultUnit, row.str());
-    }
-  }
+  for_each_list_row(rs, group, [&rs](const ListedParameter& p, std::int64_t cls) {
+    LineBuilder row;
+    row.text(list_row_name(rs, p, cls)).tab(p.listTab);
+    finish_row(row, listed_value(rs, p, cls), listed_low(rs, p, cls), listed_high(rs, p, cls));
+    rs.units.write_line(kResultUnit, row.str());
+  });
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void WRITE_GLOBAL_TEMPLATE_LINES(RunState& rs) {
     if (is_calibrated(listed_dlt(rs, *p, 0)))
       line.literal(p->listName);
     else
-      line.real(listed_value(rs, *p, 0), 15, p->digits);
+      line.real(listed_value(rs, *p, 0), 15, kListedDigits);
     rs.units.write_line(kResultUnit, line.str());
     if (p->emptyLineAfter) rs.units.write_line(kResultUnit, FreeLine().str());
   }

@@ -135,6 +135,38 @@ TEST_F(ExampleRun, WritesTheReviewedResultAndShowsBannerReportAndEndBox) {
   // The limit report reaches the console too.
   EXPECT_NE(out.find(" ERROR:  value > upper limit pwr_upland\n"), std::string::npos);
   EXPECT_NE(out.find(" par files used as input:  basin\\tanager_par.csv"), std::string::npos);
+  // Every list name is one Ostrich accepts.
+  EXPECT_EQ(out.find("refuse"), std::string::npos);
+  EXPECT_EQ(read_file(work / "fort.98").find("refuse"), std::string::npos);
+}
+
+// Two river classes whose names begin with the same six characters give the
+// same list names: the run ends as usual with the names unchanged, and a
+// warning after the limit report and in the log names them.
+TEST_F(ExampleRun, ClassesGivingTheSameListNamesAreWarnedAbout) {
+  edit(kParFile, "headwater   uplands  ", "headwater   headwater2");
+  ASSERT_EQ(run(), 0) << err;
+  EXPECT_EQ(err, "");
+  std::string renamed = expected_result();
+  for (std::size_t at = renamed.find("_upland"); at != std::string::npos; at = renamed.find("_upland", at))
+    renamed.replace(at, 7, "_headwa");
+  EXPECT_EQ(result(), renamed);
+  const std::string warning =
+      " WARNING: Ostrich will refuse these parameter names:\n"
+      " flz_headwa is written 2 times\n"
+      " pwr_headwa is written 2 times\n"
+      " aa2_headwa is written 2 times\n"
+      " Ostrich stops on them until the classes are renamed or the rows edited.\n"
+      "\n";
+  const std::string report_end = " " + std::string(56, '!') + "\n\n\n";
+  EXPECT_NE(out.find(report_end + warning + " ****"), std::string::npos) << out;
+  EXPECT_NE(read_file(work / "fort.98")
+                .find(" Warning: Ostrich will refuse these parameter names:\n"
+                      " Warning: flz_headwa is written 2 times\n"
+                      " Warning: pwr_headwa is written 2 times\n"
+                      " Warning: aa2_headwa is written 2 times\n"
+                      " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n"),
+            std::string::npos);
 }
 
 TEST_F(ExampleRun, AnEarlierLongerResultIsReplacedWhole) {
@@ -230,6 +262,7 @@ TEST_F(MemoryRun, WritesTheReviewedResult) {
             read_file(fs::path(TEST_DATA_DIR) / "generator" / "example_result.txt"));
   EXPECT_EQ(files.files.count("temp.txt"), 0u);
   EXPECT_EQ(console.errors, "");
+  EXPECT_EQ(console.output.find("refuse"), std::string::npos);
 }
 
 TEST_F(MemoryRun, AFailedWriteToTheResultFileIsARunTimeError) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/writer_fixture.h"
+#include "parameters/par_fixture.h"
 #include "toolkit/run_stop.h"
 
 namespace kv::testing {
@@ -147,6 +148,7 @@ TEST_F(ListRowsTest, ClassNamesGiveTheirFirstSixCharactersBlanksIncluded) {
 
 TEST_F(ListRowsTest, SublimationRowShowsTheRatePerDayAndSdcdRowShowsRowTwo) {
   make_classes(1, 1);
+  rs->sublimflg = 2;  // rate mode: rate and limits are held per hour
   set("sublim_", 1, 0.0125f, 0.1f / 24.0f, 1.0f / 24.0f, 1.0f);
   set("sdcd_", 1, 80.0f, 0.0f, 100.0f, 1.0f);
   rs->SDCD(1, 1) = 7.0f;
@@ -155,6 +157,37 @@ TEST_F(ListRowsTest, SublimationRowShowsTheRatePerDayAndSdcdRowShowsRowTwo) {
                          blanks("sublim_cls01··" "··0.300000····" "··0.100000····" "···1.00000····" + kTail),
                          blanks("sdcd_cls01····" "···80.0000····" "···0.00000····" "···100.000····" + kTail),
                      }));
+}
+
+// The parameter file's sublimation limits, read in each sublimation mode,
+// reach the list as the file gives them; the rate is shown per day.
+TEST_F(ListRowsTest, SublimationLimitsReadInAnyModeAreListedAsTheFileGivesThem) {
+  struct Case {
+    const char* what;
+    const char* snowLines;
+    const char* valueField;
+  };
+  const Case cases[] = {
+      {"no sublimation line", "", "···0.00000····"},
+      {"factor line after a rate line", ":sublim_rate 2.4 0\n:sublim_factor 0.5 0.6\n", "···2.40000····"},
+      {"rate line", ":sublim_rate 2.4 0\n", "···2.40000····"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParRun run(2, 1);
+    run.load(std::string(":HydrologicalParameters\n:ClassName forest water\n:ftall 0.8 1.0\n"
+                         ":EndHydrologicalParameters\n:SnowParameters\n") +
+             c.snowLines +
+             ":EndSnowParameters\n"
+             ":SnowParLimits\n:subdlt 1 -1\n:sublow 0.01 0\n:subhgh 0.5 0\n:EndSnowParLimits\n");
+    run.sections(11);
+    ASSERT_EQ(run.st.units.open_readwrite(kResultUnit, kResultFileName), 0);
+    WRITE_SNOW_LIST_ROWS(run.st);
+    EXPECT_EQ(run.fs.files[std::string(kResultFileName)],
+              blanks(std::string("sublim_forest·") + c.valueField + "··0.100000E-01··0.500000····" +
+                                 kTail) +
+                  "\n");
+  }
 }
 
 TEST_F(ListRowsTest, NoClassesWriteNoRows) {

@@ -1,0 +1,97 @@
+#include "generator/check_list_names.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+#include "generator/parameter_layout.h"
+#include "parameters/par_messages.h"
+#include "toolkit/field_editor.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kHeading = "Ostrich will refuse these parameter names:";
+constexpr std::string_view kAdvice = "Ostrich stops on them until the classes are renamed or the rows edited.";
+
+// The distinct names in the order of their first occurrence, with the
+// number of times each is given.
+struct DistinctName {
+  std::string_view name;
+  std::size_t count;
+};
+
+// A count in as many columns as it has digits.
+std::string count_text(std::size_t count) {
+  int width = 1;
+  for (std::size_t rest = count; rest >= 10; rest /= 10) ++width;
+  return integer_field(static_cast<std::int64_t>(count), width);
+}
+
+}  // namespace
+
+std::vector<std::string> refused_name_lines(std::span<const std::string> names) {
+  std::vector<DistinctName> distinct;
+  std::unordered_map<std::string_view, std::size_t> position;  // name -> index into distinct
+  position.reserve(names.size());
+  std::size_t longest = 0;
+  for (const std::string& name : names) {
+    const auto [it, added] = position.try_emplace(name, distinct.size());
+    if (added) {
+      distinct.push_back({name, 0});
+      longest = std::max(longest, name.size());
+    }
+    ++distinct[it->second].count;
+  }
+  // Which lengths occur: a substring of another length can be no name.
+  std::vector<bool> lengthUsed(longest + 1, false);
+  for (const DistinctName& d : distinct) lengthUsed[d.name.size()] = true;
+
+  std::vector<std::string> lines;
+  for (const DistinctName& d : distinct)
+    if (d.count > 1) lines.push_back(std::string(d.name) + " is written " + count_text(d.count) + " times");
+
+  // Each name's shorter substrings looked up among the names: a list name has
+  // at most 13 characters and so at most 90 of them, and the check stays
+  // linear in the number of rows where comparing all pairs would not.
+  std::vector<std::size_t> inside;
+  for (const DistinctName& longer : distinct) {
+    inside.clear();
+    const std::string_view text = longer.name;
+    for (std::size_t length = 1; length < text.size(); ++length) {
+      if (!lengthUsed[length]) continue;
+      for (std::size_t start = 0; start + length <= text.size(); ++start) {
+        const auto hit = position.find(text.substr(start, length));
+        if (hit != position.end()) inside.push_back(hit->second);
+      }
+    }
+    std::sort(inside.begin(), inside.end());
+    inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+    for (std::size_t k : inside)
+      lines.push_back(std::string(distinct[k].name) + " is part of " + std::string(text));
+  }
+  return lines;
+}
+
+void CHECK_LIST_NAMES(RunState& rs) {
+  std::vector<std::string> names;
+  for (ParameterGroup group : {ParameterGroup::Global, ParameterGroup::Routing, ParameterGroup::Hydrological,
+                               ParameterGroup::Snow}) {
+    for_each_list_row(rs, group, [&](const ListedParameter& p, std::int64_t cls) {
+      names.emplace_back(ostrich_name(list_row_name(rs, p, cls)));
+    });
+  }
+  const std::vector<std::string> refused = refused_name_lines(names);
+  if (refused.empty()) return;
+
+  par_console(rs, "WARNING: " + std::string(kHeading));
+  for (const std::string& line : refused) par_console(rs, line);
+  par_console(rs, kAdvice);
+  par_console(rs, "");
+  par_log(rs, "Warning: " + std::string(kHeading));
+  for (const std::string& line : refused) par_log(rs, "Warning: " + line);
+  par_log(rs, "Warning: " + std::string(kAdvice));
+}
+
+}  // namespace kv
