@@ -230,7 +230,31 @@ ListReader::Next ListReader::scan_quoted(char quote) {
   }
 }
 
-ListReader::Next ListReader::next_token() {
+// The quoted value that begins at pos_ as far as it is written on its line:
+// to its closing quote (a doubled quote inside stands for one) and anything
+// joined to that, or to the end of the line when it does not close there,
+// without trailing blanks. Moves pos_ past it.
+std::string_view ListReader::quoted_on_line(char quote) {
+  const std::size_t start = pos_;
+  std::size_t end = record_.size();
+  std::size_t p = start + 1;
+  for (;;) {
+    const std::size_t close = record_.find(quote, p);
+    if (close == std::string_view::npos) break;
+    if (close + 1 < record_.size() && record_[close + 1] == quote) {
+      p = close + 2;
+      continue;
+    }
+    end = close + 1;
+    while (end < record_.size() && !ends_value(record_[end])) ++end;
+    break;
+  }
+  pos_ = end;
+  while (end > start && is_blank(record_[end - 1])) --end;
+  return record_.substr(start, end - start);
+}
+
+ListReader::Next ListReader::next_token(const char* bad_number) {
   if (repeat_left_ > 0) {
     --repeat_left_;
     return repeat_null_ ? Next::Null : Next::Value;
@@ -290,6 +314,13 @@ ListReader::Next ListReader::next_token() {
   }
 
   const char c = data[pos_];
+  if ((c == '\'' || c == '"') && bad_number != nullptr) {
+    // A quote cannot open a number: the value is malformed at once. No
+    // further record is read to look for its closing quote, which would
+    // leave every later read of the unit on the wrong line.
+    fail(bad_number, quoted_on_line(c));
+    return Next::Done;
+  }
   if (c == '\'' || c == '"') {
     const Next result = scan_quoted(c);
     if (result != Next::Value) return result;
@@ -315,8 +346,8 @@ std::string ListReader::shown_quoted() const {
 
 void ListReader::read_one(std::int32_t& value) {
   ++item_;
-  if (done_ || next_token() != Next::Value) return;
-  if (quote_ != 0) {
+  if (done_ || next_token("bad integer") != Next::Value) return;
+  if (quote_ != 0) {  // a quoted text handed out again by a repeat factor
     fail("bad integer", shown_quoted());
     return;
   }
@@ -476,8 +507,8 @@ void ListReader::read_real(Real& value) {
   if constexpr (std::is_same_v<Real, float>) {
     if (repeat_left_ == 0 && plain_reals(std::span<float>(&value, 1)) == 1) return;
   }
-  if (next_token() != Next::Value) return;
-  if (quote_ != 0) {
+  if (next_token("bad real number") != Next::Value) return;
+  if (quote_ != 0) {  // a quoted text handed out again by a repeat factor
     fail("bad real number", shown_quoted());
     return;
   }
@@ -506,7 +537,7 @@ void ListReader::read_one(double& value) { read_real(value); }
 
 void ListReader::read_one(std::string& field) {
   ++item_;
-  if (done_ || next_token() != Next::Value) return;
+  if (done_ || next_token(nullptr) != Next::Value) return;
   assign(field, token_);
 }
 

@@ -16,7 +16,9 @@
 // for it reads as a signed zero.
 //
 // A quoted text of a unit read may go on in the next record (the end of the
-// record adds nothing to it); blank records are passed over.
+// record adds nothing to it); blank records are passed over. A quote where a
+// number is wanted is a malformed value at once, shown as far as it is written
+// on its line; it never takes a further record.
 //
 // One ListReader is one read statement: construct it on the record, then read
 // the items in order. The first record is viewed, not copied: it must outlive
@@ -87,9 +89,12 @@ class ListReader {
  private:
   // What the next item receives.
   enum class Next { Value, Null, Done };
-  Next next_token();
+  // `bad_number` is the failure word when the item is a number, null when it
+  // is a text.
+  Next next_token(const char* bad_number);
   bool advance_record();
   Next scan_quoted(char quote);
+  std::string_view quoted_on_line(char quote);
   void fail(const char* what, std::string_view text, Failure kind = Failure::Malformed);
   void ran_out();
   std::string shown_quoted() const;

@@ -9,6 +9,10 @@ namespace kv {
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
+
+// The UTF-8 byte-order mark that editors on Windows put at the start of a file.
+constexpr char kByteOrderMark[] = {'\xEF', '\xBB', '\xBF'};
+constexpr std::size_t kMarkSize = sizeof kByteOrderMark;
 }
 
 struct Units::Unit {
@@ -25,6 +29,7 @@ struct Units::Unit {
   std::size_t pos = 0, len = 0;
   bool stream_end = false;
   bool stream_error = false;
+  bool at_file_start = true;  // the next fill reads the file's first bytes
   std::string spill;
   // The line read last, for a step back: a view into the buffer or `spill`
   // while they hold it, copied into `kept` before either is overwritten.
@@ -64,6 +69,32 @@ struct Units::Unit {
     }
     pos = 0;
     len = static_cast<std::size_t>(got);
+    if (at_file_start) {
+      at_file_start = false;
+      if (skip_byte_order_mark() && pos == len) return fill();  // the file held only the mark
+    }
+    return true;
+  }
+
+  // Drops a UTF-8 byte-order mark at the start of the file, which a reader
+  // would otherwise take as part of the first line. The stream may deliver
+  // the first bytes in short pieces: while they match the mark so far, more
+  // are read until there are enough to decide. True when a mark was dropped.
+  bool skip_byte_order_mark() {
+    while (len < kMarkSize && std::memcmp(buffer.get(), kByteOrderMark, len) == 0) {
+      const std::ptrdiff_t got = input->read(buffer.get() + len, kBufferSize - len);
+      if (got <= 0) {
+        // What was read stays to be read; the end or error comes after it.
+        if (got < 0)
+          stream_error = true;
+        else
+          stream_end = true;
+        return false;
+      }
+      len += static_cast<std::size_t>(got);
+    }
+    if (len < kMarkSize || std::memcmp(buffer.get(), kByteOrderMark, kMarkSize) != 0) return false;
+    pos = kMarkSize;
     return true;
   }
 
@@ -244,6 +275,7 @@ void Units::rewind(int unit) {
   if (!u.input->rewind()) runtime_error(u.name + ": rewind failed");
   u.pos = u.len = 0;
   u.stream_end = u.stream_error = false;
+  u.at_file_start = true;
   u.have_last = u.replay = false;
 }
 

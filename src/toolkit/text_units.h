@@ -3,8 +3,9 @@
 // line, rewind, test for the end, close with keep or delete; write lines to a
 // unit that was never opened and they land in "fort.NN". A line written to a
 // unit becomes its last line (what followed is discarded); opening and
-// rewinding discard nothing. A CR LF line end reads as LF, and a backslash in a
-// file name opens as "/".
+// rewinding discard nothing. A CR LF line end reads as LF, a UTF-8 byte-order
+// mark at the start of a file opened for reading only reads as nothing (line 1
+// is still the line it begins), and a backslash in a file name opens as "/".
 #pragma once
 
 #include <cstdint>

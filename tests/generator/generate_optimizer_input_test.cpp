@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "generator/generate_optimizer_input.h"
@@ -263,6 +264,39 @@ TEST_F(MemoryRun, WritesTheReviewedResult) {
   EXPECT_EQ(files.files.count("temp.txt"), 0u);
   EXPECT_EQ(console.errors, "");
   EXPECT_EQ(console.output.find("refuse"), std::string::npos);
+}
+
+// A UTF-8 byte-order mark, as editors on Windows save one, at the start of
+// the event, watershed or parameter file (or all three) changes nothing: the
+// same result, the same console output and the same log files.
+TEST_F(MemoryRun, AByteOrderMarkAtTheStartOfAnInputFileChangesNothing) {
+  const std::vector<std::string> inputs = {"event/event.evt", "basin/tanager_shd.r2c", kParFile};
+  // Everything a run on `input` writes: console output, errors (with the
+  // message of a stop) and files.
+  const auto run_on = [&inputs](kv::MemoryFileSystem input) {
+    kv::MemoryConsole screen;
+    try {
+      auto rs = std::make_unique<kv::RunState>(screen, input);
+      kv::GENERATE_OPTIMIZER_INPUT(*rs);
+    } catch (const kv::RunStop& stop) {
+      screen.errors += stop.what();
+    }
+    for (const std::string& name : inputs) input.files.erase(name);
+    return std::make_tuple(screen.output, screen.errors, input.files);
+  };
+  const auto plain = run_on(files);
+  EXPECT_EQ(std::get<2>(plain).at("Ostrich_input_info.txt"),
+            read_file(fs::path(TEST_DATA_DIR) / "generator" / "example_result.txt"));
+  const std::vector<std::vector<std::string>> marked = {{inputs[0]}, {inputs[1]}, {inputs[2]}, inputs};
+  for (const std::vector<std::string>& names : marked) {
+    SCOPED_TRACE(names.size() == 1 ? names.front() : "all three files");
+    kv::MemoryFileSystem input = files;
+    for (const std::string& name : names) input.files[name].insert(0, "\xEF\xBB\xBF");
+    const auto got = run_on(input);
+    EXPECT_EQ(std::get<0>(got), std::get<0>(plain));
+    EXPECT_EQ(std::get<1>(got), std::get<1>(plain));
+    EXPECT_EQ(std::get<2>(got), std::get<2>(plain));
+  }
 }
 
 TEST_F(MemoryRun, AFailedWriteToTheResultFileIsARunTimeError) {

@@ -79,6 +79,11 @@ TEST(AttributeLoader, BlocksFillTheValueGridsRowByRow) {
       // A bad value or a slash ends that row only.
       {"bad value ends its row", "1 x 3\n4 5 6\n7 8 9\n10 11 12\n", {{1, 0, 0, 4, 5, 6}, second}},
       {"slash ends its row", "1 /\n4 5 6\n7 8 9 / 13\n10 11 12\n", {{1, 0, 0, 4, 5, 6}, second}},
+      // A quote where a value is wanted is a bad value on its own line: the
+      // read does not run on through later lines to find the closing quote,
+      // so the next row is read from the line after it.
+      {"quote in a row", "1 2 3\n4 5 '6\n7' 8 9\n10 11 12\n13 14 15\n",
+       {{1, 2, 3, 4, 5, 0}, {0, 0, 0, 10, 11, 12}}},
   };
   for (const BlockCase& c : cases) {
     SCOPED_TRACE(c.name);

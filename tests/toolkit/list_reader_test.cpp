@@ -130,6 +130,13 @@ const std::vector<Case> kOneRecordCases = {
     {"-+1", "i", {kOldInt}, 1, "bad integer \"-+1\" for item 1"},
     {"1e3", "i", {kOldInt}, 1, "bad integer \"1e3\" for item 1"},
     {"'12'", "i", {kOldInt}, 1, "bad integer \"'12'\" for item 1"},
+    // A quote opening a number is malformed at once, shown as written on its
+    // line: to its closing quote and what is joined to it, or to the end of
+    // the line.
+    {"'12", "i", {kOldInt}, 1, "bad integer \"'12\" for item 1"},
+    {"7 '1''2' 9", "iii", {7, kOldInt, kOldInt}, 1, "bad integer \"'1''2'\" for item 2"},
+    {"\"12\"x 9", "ii", {kOldInt, kOldInt}, 1, "bad integer \"\"12\"x\" for item 1"},
+    {"2*'3", "ii", {kOldInt, kOldInt}, 1, "bad integer \"'3\" for item 1"},
     // Reals: points, exponents with E or D in either case.
     {"1 1. .5 -2.5e3", "ffff", {1.0f, 1.0f, 0.5f, -2500.0f}, 0, ""},
     {"1d2 1D-2 2.5E+1 +3 -.25d0", "fffff", {100.0f, 0.01f, 25.0f, 3.0f, -0.25f}, 0, ""},
@@ -151,6 +158,9 @@ const std::vector<Case> kOneRecordCases = {
     {"1.0-5", "f", {kOldReal}, 1, "bad real number \"1.0-5\" for item 1"},
     {"nanx", "f", {kOldReal}, 1, "bad real number \"nanx\" for item 1"},
     {"'1.5'", "f", {kOldReal}, 1, "bad real number \"'1.5'\" for item 1"},
+    {"1.5 \"2.5 x  ", "ff", {1.5f, kOldReal}, 1, "bad real number \"\"2.5 x\" for item 2"},
+    // A quoted text read as text and handed to a number by its repeat factor.
+    {"2*'ab'", "sf", {text("ab"), kOldReal}, 1, "bad real number \"'ab'\" for item 2"},
     // Too few values.
     {"1 2", "iii", {1, 2, kOldInt}, -1, "end of record at item 3"},
     {"1,2,", "iii", {1, 2, kOldInt}, -1, "end of record at item 3"},
@@ -323,6 +333,12 @@ const std::vector<UnitCase> kUnitCases = {
     {{"1.5 2.5"}, "fff", {1.5f, 2.5f, kOldReal}, -1, "end of file at item 3", 0},
     {{"1 /", "2"}, "ii", {1, kOldInt}, 0, "", 0},
     {{"1", "x 3"}, "iii", {1, kOldInt, kOldInt}, 1, "bad integer \"x\" for item 2", 1},
+    // A quote where a number is wanted does not look for its closing quote in
+    // later records: the read ends on the bad value's line, and the next read
+    // of the unit starts on the line after it.
+    {{"4 5 '6", "7' 8 9"}, "iii", {4, 5, kOldInt}, 1, "bad integer \"'6\" for item 3", 0},
+    {{"1", "2 \"3 4", "5\" 6"}, "fff", {1.0f, 2.0f, kOldReal}, 1, "bad real number \"\"3 4\" for item 3", 1},
+    {{"'ab", "cd' '7", "8'"}, "si", {text("abcd"), kOldInt}, 1, "bad integer \"'7\" for item 2", 1},
 };
 
 TEST(ListReader, UnitReadTable) {
@@ -349,6 +365,28 @@ TEST(ListReader, UnitReadAsksForNoRecordBeyondTheValuesNeeded) {
   EXPECT_TRUE(read.ok());
   EXPECT_EQ(row, (std::array<std::int32_t, 3>{1, 2, 3}));
   EXPECT_EQ(records.asked, 0);
+}
+
+// The bulk read of reals (the grid rows' path) and a 64-bit real refuse a
+// quoted value on its own line too, without asking for a further record.
+TEST(ListReader, AQuoteWhereANumberIsWantedAsksForNoFurtherRecord) {
+  Records row({"1 2 '3", "4' 5"});
+  ListReader rowRead = row.reader();
+  std::array<float, 4> reals{-1.0f, -1.0f, -1.0f, -1.0f};
+  rowRead.values(reals);
+  EXPECT_EQ(reals, (std::array<float, 4>{1.0f, 2.0f, -1.0f, -1.0f}));
+  EXPECT_EQ(rowRead.failure(), "bad real number \"'3\" for item 3");
+  EXPECT_EQ(row.asked, 0);
+
+  Records pair({"0.5 \"1.5", "2.5\""});
+  ListReader pairRead = pair.reader();
+  double a = 7.0, b = 7.0;
+  pairRead(a)(b);
+  EXPECT_EQ(a, 0.5);
+  EXPECT_EQ(b, 7.0);
+  EXPECT_EQ(pairRead.status(), 1);
+  EXPECT_EQ(pairRead.failure(), "bad real number \"\"1.5\" for item 2");
+  EXPECT_EQ(pair.asked, 0);
 }
 
 TEST(ListReader, SpanReadsStopAtTheFailingValue) {

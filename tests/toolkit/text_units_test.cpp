@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,99 @@ TEST(TextUnits, LinesAcrossBufferRefillsReadWholeAndStepBack) {
   std::string_view view;
   EXPECT_EQ(units.read_line(31, view), -1);
   EXPECT_EQ(units.line_number(31), static_cast<long>(lines.size()));
+}
+
+// The files of a MemoryFileSystem delivered at most `piece` bytes a read, as
+// a pipe or a network disk may deliver them.
+class ShortReads final : public FileSystem {
+ public:
+  explicit ShortReads(std::size_t piece) : piece_(piece) {}
+  bool exists(const std::string& path) override { return files.exists(path); }
+  std::unique_ptr<InputStream> open_input(const std::string& path, int& status) override {
+    std::unique_ptr<InputStream> whole = files.open_input(path, status);
+    if (!whole) return nullptr;
+    return std::make_unique<Pieces>(std::move(whole), piece_);
+  }
+  std::unique_ptr<OutputFile> open_output(const std::string& path, int& status) override {
+    return files.open_output(path, status);
+  }
+  bool remove(const std::string& path) override { return files.remove(path); }
+
+  MemoryFileSystem files;
+
+ private:
+  class Pieces final : public InputStream {
+   public:
+    Pieces(std::unique_ptr<InputStream> whole, std::size_t piece) : whole_(std::move(whole)), piece_(piece) {}
+    std::ptrdiff_t read(char* buffer, std::size_t n) override { return whole_->read(buffer, n < piece_ ? n : piece_); }
+    bool rewind() override { return whole_->rewind(); }
+
+   private:
+    std::unique_ptr<InputStream> whole_;
+    std::size_t piece_;
+  };
+  std::size_t piece_;
+};
+
+// Every line left in `unit`, read to the end of the file.
+std::vector<std::string> remaining_lines(Units& units, int unit) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (units.read_line(unit, line) == 0) lines.push_back(line);
+  return lines;
+}
+
+// A UTF-8 byte-order mark at byte 0 of a file opened for reading is dropped,
+// after a rewind too, however short the pieces the file comes in; anywhere
+// else, and in a file opened for reading and writing, it is kept.
+TEST(TextUnits, AByteOrderMarkAtTheStartOfAFileReadsAsNothing) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"mark before the first line", mark + "first\nsecond\n", {"first", "second"}},
+      {"mark and CR LF line ends", mark + "first\r\nsecond\r\n", {"first", "second"}},
+      {"mark and an empty first line", mark + "\r\nsecond", {"", "second"}},
+      {"mark only", mark, {}},
+      {"two marks: the second is text", mark + mark + "x", {mark + "x"}},
+      {"mark at the start of a later line", "first\n" + mark + "second\n", {"first", mark + "second"}},
+      {"mark after a blank", " " + mark + "x", {" " + mark + "x"}},
+      {"the mark's first two bytes only", "\xEF\xBB", {"\xEF\xBB"}},
+      {"the mark's first two bytes and a letter", "\xEF\xBBx\n", {"\xEF\xBBx"}},
+      {"one byte", "a", {"a"}},
+      {"empty file", "", {}},
+  };
+  for (const std::size_t piece : {std::size_t{1} << 16, std::size_t{1}, std::size_t{2}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(piece) + " bytes");
+      ShortReads fs(piece);
+      fs.files.files["basin.r2c"] = c.text;
+      Units units(fs);
+      ASSERT_EQ(units.open_read(31, "basin.r2c"), 0);
+      EXPECT_EQ(units.at_end(31), c.lines.empty());
+      EXPECT_EQ(remaining_lines(units, 31), c.lines);
+      EXPECT_EQ(units.line_number(31), static_cast<long>(c.lines.size()));
+      units.rewind(31);  // the file starts again, mark and all
+      EXPECT_EQ(remaining_lines(units, 31), c.lines);
+    }
+  }
+  // The line a mark began is still line 1.
+  MemoryFileSystem fs;
+  fs.files["event/event.evt"] = mark + "#\n";
+  Units units(fs);
+  ASSERT_EQ(units.open_read(99, "event\\event.evt"), 0);
+  std::string line;
+  units.read_line_or_fail(99, line);
+  EXPECT_EQ(line, "#");
+  EXPECT_EQ(units.where(99), "event\\event.evt:1");
+  // A file opened for reading and writing is taken as it is.
+  fs.files["fort.63"] = mark + "earlier\n";
+  ASSERT_EQ(units.open_readwrite(63, "fort.63"), 0);
+  EXPECT_EQ(units.read_line(63, line), 0);
+  EXPECT_EQ(line, mark + "earlier");
 }
 
 TEST(TextUnits, MissingFileAndEndOfFileErrorNamesFileAndLine) {
