@@ -22,13 +22,6 @@ struct DistinctName {
   std::size_t count;
 };
 
-// A count in as many columns as it has digits.
-std::string count_text(std::size_t count) {
-  int width = 1;
-  for (std::size_t rest = count; rest >= 10; rest /= 10) ++width;
-  return integer_field(static_cast<std::int64_t>(count), width);
-}
-
 }  // namespace
 
 std::vector<std::string> refused_name_lines(std::span<const std::string> names) {
@@ -50,7 +43,7 @@ std::vector<std::string> refused_name_lines(std::span<const std::string> names) 
 
   std::vector<std::string> lines;
   for (const DistinctName& d : distinct)
-    if (d.count > 1) lines.push_back(std::string(d.name) + " is written " + count_text(d.count) + " times");
+    if (d.count > 1) lines.push_back(std::string(d.name) + " is written " + plain_integer(static_cast<std::int64_t>(d.count)) + " times");
 
   // Each name's shorter substrings looked up among the names: a list name has
   // at most 13 characters and so at most 90 of them, and the check stays

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "parameters/par_messages.h"
+#include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
 
@@ -101,7 +102,7 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
     if (status > 0) {
       // The rest of the file cannot be had: reading on from the lines read
       // so far would take defaults for everything after them.
-      runtime_error(s.parFileName + ":" + std::to_string(s.parLineCount + 1) + ": read error");
+      runtime_error(s.parFileName + ":" + plain_integer(s.parLineCount + 1) + ": read error");
     }
     if (s.parLineCount == ParameterStore::kMaxParLines) {
       const FreeLine limit = FreeLine() << "holds more than" << ParameterStore::kMaxParLines

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "parameters/par_messages.h"
+#include "toolkit/field_editor.h"
 #include "toolkit/run_stop.h"
 
 namespace kv {
@@ -114,18 +115,22 @@ std::int64_t ValueTarget::read(ListReader& reader) const {
 
 namespace {
 
-// " classes", " river classes" (" class" for one).
-std::string class_noun(const ValueTarget& target) {
-  const std::string noun = target.classes() == ClassKind::River ? " river class" : " class";
-  return target.count() == 1 ? noun : noun + "es";
+// "class" or "river class".
+std::string class_word(const ValueTarget& target) {
+  return target.classes() == ClassKind::River ? "river class" : "class";
 }
 
-// "class 3", "classes 2 to 6", "river classes 1 to 2".
+// " classes", " river classes" (" class" for one).
+std::string class_noun(const ValueTarget& target) {
+  return " " + class_word(target) + (target.count() == 1 ? "" : "es");
+}
+
+// "class 3 keeps ...", "classes 2 to 6 keep ...", "river classes 1 to 2 keep ...".
 std::string classes_from(const ValueTarget& target, std::int64_t first) {
   const std::int64_t last = target.count();
-  const std::string noun = target.classes() == ClassKind::River ? "river class" : "class";
-  if (first == last) return noun + " " + std::to_string(last) + " keeps its earlier value";
-  return noun + "es " + std::to_string(first) + " to " + std::to_string(last) + " keep their earlier values";
+  const std::string noun = class_word(target);
+  if (first == last) return noun + " " + plain_integer(last) + " keeps its earlier value";
+  return noun + "es " + plain_integer(first) + " to " + plain_integer(last) + " keep their earlier values";
 }
 
 // What was wrong with the failed value of a read.
@@ -153,11 +158,11 @@ std::string read_fault(std::string_view keyword, const ValueTarget& target, cons
     const std::string what = target.names() ? " name" : " value";
     const std::string given = filled == 0   ? "no" + what + "s"
                               : filled == 1 ? "1" + what
-                                            : std::to_string(filled) + what + "s";
-    return kw + " has " + given + " for " + std::to_string(target.count()) + class_noun(target) + "; " +
+                                            : plain_integer(filled) + what + "s";
+    return kw + " has " + given + " for " + plain_integer(target.count()) + class_noun(target) + "; " +
            classes_from(target, failing);
   }
-  return "value " + std::to_string(failing) + " of " + kw + " " + value_fault(target, reader) + "; " +
+  return "value " + plain_integer(failing) + " of " + kw + " " + value_fault(target, reader) + "; " +
          classes_from(target, failing);
 }
 
@@ -168,8 +173,8 @@ std::string surplus_names(std::string_view keyword, const ValueTarget& target, L
   std::int64_t more = 0;
   for (std::string name; reader(name).ok() && !reader.ended_by_slash();) ++more;
   if (more == 0) return "";
-  return std::string(keyword) + " has " + std::to_string(target.count() + more) + " names for " +
-         std::to_string(target.count()) + class_noun(target) + "; quote a name that holds a blank";
+  return std::string(keyword) + " has " + plain_integer(target.count() + more) + " names for " +
+         plain_integer(target.count()) + class_noun(target) + "; quote a name that holds a blank";
 }
 
 // The warning for a line that matches no keyword but begins with a keyword
@@ -188,7 +193,7 @@ std::string missing_comma(std::string_view line, std::span<const SectionKeyword>
 
 void warn_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
   if (what.empty()) return;
-  const std::string text = "Warning: " + st.parFileName + ":" + std::to_string(lineNumber) + ": " + what;
+  const std::string text = "Warning: " + st.parFileName + ":" + plain_integer(lineNumber) + ": " + what;
   par_console(st, text);
   par_log(st, text);
 }
@@ -216,7 +221,7 @@ void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const 
         warn_line(st, k, read_fault(row.keyword, row.target, reader, filled));
         warn_line(st, k, surplus_names(row.keyword, row.target, reader));
       } else {
-        require(reader, st.parFileName + ":" + std::to_string(k));
+        require(reader, st.parFileName + ":" + plain_integer(k));
       }
       if (row.after) row.after();
       break;

@@ -245,6 +245,8 @@ std::string integer_field(std::int64_t value, int width) {
   return right_justify(integer_text(value), width);
 }
 
+std::string plain_integer(std::int64_t value) { return integer_text(value); }
+
 std::string text_field(std::string_view value, int width) {
   if (width <= 0) return {};
   const std::size_t w = static_cast<std::size_t>(width);

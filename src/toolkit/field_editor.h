@@ -35,6 +35,8 @@ std::string exponent_real(float value, int width, int digits);
 std::string fixed_real(float value, int width, int digits);
 // Iw: integer right-justified in w columns (asterisks when too narrow).
 std::string integer_field(std::int64_t value, int width);
+// An integer as plain text on a message line, without padding ("-3", "40000").
+std::string plain_integer(std::int64_t value);
 // Aw: a text in exactly w columns: right-justified when shorter, its leftmost
 // w characters when longer.
 std::string text_field(std::string_view value, int width);

@@ -6,11 +6,6 @@
 
 namespace kv {
 
-std::string plain_integer(std::int64_t value) {
-  const std::string field = integer_field(value, 24);
-  return field.substr(field.find_first_not_of(' '));
-}
-
 void stop_watershed_file(std::string_view fileName, std::string_view what) {
   std::string message = "Error in watershed file ";
   message.append(trimmed(fileName));

@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace kv {
+#include "toolkit/field_editor.h"
 
-// An integer as plain text, without padding ("-3", "40000").
-std::string plain_integer(std::int64_t value);
+namespace kv {
 
 // Stops the run with "Error in watershed file <name>: <what>"; `fileName` is
 // cut at its trailing blanks.
