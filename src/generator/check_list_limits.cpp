@@ -77,7 +77,7 @@ void CHECK_LIST_LIMITS(RunState& rs) {
 
   // Every list row is read once; the first note line after the list ends the
   // loop, its second word being no number. A row that does not read as a name
-  // and three numbers (its name holds a blank or a comma) ends it too.
+  // and three numbers (its name holds white space or a comma) ends it too.
   std::size_t rowsRead = 0;
   while (readStatus == 0) {
     readStatus = rs.units.read_line(kResultUnit, record);

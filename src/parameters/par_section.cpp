@@ -175,6 +175,8 @@ std::string read_fault(std::string_view keyword, const ValueTarget& target, cons
 std::string surplus_names(std::string_view keyword, const ValueTarget& target, ListReader& reader) {
   if (!target.names() || !reader.ok() || reader.ended_by_slash()) return "";
   std::int64_t more = 0;
+  // A one-character field: each further value's first character is all the
+  // test needs.
   for (std::string first(1, ' '); reader(first).ok() && !reader.ended_by_slash();) {
     const ListReader::Text taken = reader.last_text();
     if (taken == ListReader::Text::None) continue;
