@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "generator/parameter_layout.h"
 #include "parameters/par_messages.h"
@@ -22,14 +24,41 @@ struct DistinctName {
   std::size_t count;
 };
 
+// The words for the white space that ends a name.
+std::string_view space_word(char c) {
+  if (c == ' ') return "a blank";
+  if (c == '\t') return "a tab";
+  return "white space";
+}
+
+// "flz_Open W holds a blank: Ostrich reads flz_Open and then W", or "" when
+// nothing but white space follows the name in its field.
+std::string split_name_line(std::string_view field) {
+  const std::string_view name = ostrich_name(field);
+  std::size_t next = name.size();
+  while (next < field.size() && ostrich_space(field[next])) ++next;
+  if (next == field.size()) return "";
+  return std::string(written_name(field)) + " holds " + std::string(space_word(field[name.size()])) +
+         ": Ostrich reads " + std::string(name) + " and then " + std::string(ostrich_name(field.substr(next)));
+}
+
 }  // namespace
 
-std::vector<std::string> refused_name_lines(std::span<const std::string> names) {
+std::vector<std::string> refused_name_lines(std::span<const std::string> nameFields) {
+  std::vector<std::string> lines;
+  std::unordered_set<std::string_view> seenFields;
+  for (const std::string& field : nameFields) {
+    if (!seenFields.insert(field).second) continue;
+    std::string line = split_name_line(field);
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+
   std::vector<DistinctName> distinct;
   std::unordered_map<std::string_view, std::size_t> position;  // name -> index into distinct
-  position.reserve(names.size());
+  position.reserve(nameFields.size());
   std::size_t longest = 0;
-  for (const std::string& name : names) {
+  for (const std::string& field : nameFields) {
+    const std::string_view name = ostrich_name(field);
     const auto [it, added] = position.try_emplace(name, distinct.size());
     if (added) {
       distinct.push_back({name, 0});
@@ -41,7 +70,6 @@ std::vector<std::string> refused_name_lines(std::span<const std::string> names) 
   std::vector<bool> lengthUsed(longest + 1, false);
   for (const DistinctName& d : distinct) lengthUsed[d.name.size()] = true;
 
-  std::vector<std::string> lines;
   for (const DistinctName& d : distinct)
     if (d.count > 1) lines.push_back(std::string(d.name) + " is written " + plain_integer(static_cast<std::int64_t>(d.count)) + " times");
 
@@ -68,14 +96,7 @@ std::vector<std::string> refused_name_lines(std::span<const std::string> names) 
 }
 
 void CHECK_LIST_NAMES(RunState& rs) {
-  std::vector<std::string> names;
-  for (ParameterGroup group : {ParameterGroup::Global, ParameterGroup::Routing, ParameterGroup::Hydrological,
-                               ParameterGroup::Snow}) {
-    for_each_list_row(rs, group, [&](const ListedParameter& p, std::int64_t cls) {
-      names.emplace_back(ostrich_name(list_row_name(rs, p, cls)));
-    });
-  }
-  const std::vector<std::string> refused = refused_name_lines(names);
+  const std::vector<std::string> refused = refused_name_lines(list_row_names(rs));
   if (refused.empty()) return;
 
   par_console(rs, "WARNING: " + std::string(kHeading));

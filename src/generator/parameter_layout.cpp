@@ -133,6 +133,27 @@ std::string list_row_name(const RunState& rs, const ListedParameter& p, std::int
   return class_parameter_name(p.listName, p.listNameWidth, class_names(rs, p.group)(cls));
 }
 
-std::string_view ostrich_name(std::string_view nameField) { return nameField.substr(0, nameField.find(' ')); }
+std::string_view ostrich_name(std::string_view nameField) {
+  std::size_t end = 0;
+  while (end < nameField.size() && !ostrich_space(nameField[end])) ++end;
+  return nameField.substr(0, end);
+}
+
+std::string_view written_name(std::string_view nameField) {
+  std::size_t end = nameField.size();
+  while (end > 0 && ostrich_space(nameField[end - 1])) --end;
+  return nameField.substr(0, end);
+}
+
+std::vector<std::string> list_row_names(const RunState& rs) {
+  std::vector<std::string> names;
+  for (ParameterGroup group : {ParameterGroup::Global, ParameterGroup::Routing, ParameterGroup::Hydrological,
+                               ParameterGroup::Snow}) {
+    for_each_list_row(rs, group, [&](const ListedParameter& p, std::int64_t cls) {
+      names.push_back(list_row_name(rs, p, cls));
+    });
+  }
+  return names;
+}
 
 }  // namespace kv

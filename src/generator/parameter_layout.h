@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rundata/run_state.h"
 
@@ -78,9 +79,23 @@ std::string class_parameter_name(std::string_view prefix, int prefixWidth, std::
 // parameter), blanks included, as the list writes it.
 std::string list_row_name(const RunState& rs, const ListedParameter& p, std::int64_t cls);
 
+// White space as Ostrich reads a list row: a blank, tab, line feed,
+// vertical tab, form feed or carriage return ends the item before it.
+constexpr bool ostrich_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 // The name Ostrich reads from a list row's name field: the field up to its
-// first blank ("fm_water " gives "fm_water").
+// first white space of any kind ("fm_water " gives "fm_water", "flz_Open W"
+// gives "flz_Open").
 std::string_view ostrich_name(std::string_view nameField);
+
+// The name field as the row shows it, without the white space that ends it
+// ("fm_water " gives "fm_water", "flz_Open W" stays whole).
+std::string_view written_name(std::string_view nameField);
+
+// The name fields of every row the parameter list holds, in list order.
+std::vector<std::string> list_row_names(const RunState& rs);
 
 // Calls row(p, cls) for every row the parameter list holds for the parameters
 // of `group`, in list order: each calibrated parameter, per class in class

@@ -168,10 +168,21 @@ std::string read_fault(std::string_view keyword, const ValueTarget& target, cons
 
 // The warning for a names line that holds more names than classes: an
 // unquoted name with a blank in it takes two classes and shifts the rest.
+// After the names the line needs, an empty value (a spreadsheet pads short
+// rows with ",,,,") is no name, and an unquoted value that begins with "#"
+// starts a remark, which runs to the end of the line; a quoted value is a
+// name whatever it holds.
 std::string surplus_names(std::string_view keyword, const ValueTarget& target, ListReader& reader) {
   if (!target.names() || !reader.ok() || reader.ended_by_slash()) return "";
   std::int64_t more = 0;
-  for (std::string name; reader(name).ok() && !reader.ended_by_slash();) ++more;
+  // A one-character field: each further value's first character is all the
+  // test needs.
+  for (std::string first(1, ' '); reader(first).ok() && !reader.ended_by_slash();) {
+    const ListReader::Text taken = reader.last_text();
+    if (taken == ListReader::Text::None) continue;
+    if (taken == ListReader::Text::Plain && first[0] == '#') break;
+    ++more;
+  }
   if (more == 0) return "";
   return std::string(keyword) + " has " + plain_integer(target.count() + more) + " names for " +
          plain_integer(target.count()) + class_noun(target) + "; quote a name that holds a blank";

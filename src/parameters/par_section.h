@@ -87,8 +87,9 @@ struct SectionKeyword {
 // Reads the lines strictly between the markers `start` and `end` (a missing
 // start marker counts as line 0, a missing end marker leaves the range empty).
 // A line that does not read whole - a read with status that fails, a names
-// line with more names than classes, or a keyword written without the comma
-// it needs - gets a warning on the console and in the log naming the file and
+// line with more names than classes (empty values and a "#" remark after the
+// names it needs are no names), or a keyword written without the comma it
+// needs - gets a warning on the console and in the log naming the file and
 // line; what is stored, and the section's end test, are not changed by it.
 void read_section(RunState& st, ParMarker start, ParMarker end,
                   std::span<const SectionKeyword> keywords);

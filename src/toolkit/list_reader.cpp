@@ -537,8 +537,10 @@ void ListReader::read_one(double& value) { read_real(value); }
 
 void ListReader::read_one(std::string& field) {
   ++item_;
+  last_text_ = Text::None;
   if (done_ || next_token(nullptr) != Next::Value) return;
   assign(field, token_);
+  last_text_ = quote_ != 0 ? Text::Quoted : Text::Plain;
 }
 
 ListReader& ListReader::operator()(std::int32_t& value) {

@@ -86,6 +86,12 @@ class ListReader {
   // when the values ran out.
   const std::string& failed_value() const { return failed_value_; }
 
+  // What the last text item took: nothing (a null, a slash, the end of the
+  // values or a failure left it unchanged), a text written plain, or a quoted
+  // text.
+  enum class Text { None, Plain, Quoted };
+  Text last_text() const { return last_text_; }
+
  private:
   // What the next item receives.
   enum class Next { Value, Null, Done };
@@ -128,6 +134,7 @@ class ListReader {
   std::string failure_;
   Failure failure_kind_ = Failure::None;
   std::string failed_value_;
+  Text last_text_ = Text::None;
 };
 
 // Turns a failed read into a run-time error whose message begins with

@@ -88,12 +88,73 @@ TEST_F(LimitReportTest, AnEmptyListGivesNoErrorsFoundOnTheConsoleOnly) {
   EXPECT_EQ(lines().size(), 1 + 6 + 7u);
 }
 
-TEST_F(LimitReportTest, ARowWhoseNameHoldsABlankEndsTheCheckQuietly) {
-  check({
-      "fm_wet la        5.00000       0.00000       1.00000     none  none  none  free ",
-      "fm_class02       5.00000       0.00000       1.00000     none  none  none  free ",
-  });
-  EXPECT_EQ(console.output, console_report({}));
+// The rows are those the generator lists; a row that does not read as a name
+// and three numbers ends the check there, as always, but no longer quietly:
+// the console (in place of "No errors found") and the log name the row and
+// the rows not compared. The report in the result file is unchanged.
+TEST_F(LimitReportTest, ARowThatDoesNotReadEndsTheCheckAndIsNamed) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> land;    // names of the land-cover classes
+    const char* river;                // name of the one river class
+    std::vector<std::string> errors;
+    std::vector<std::string> warning;  // after "WARNING: " / "Warning: "
+  };
+  const std::string stopped = "the limit check stopped at the list row ";
+  const std::string unread = ", which does not read as a name and three numbers:";
+  const Case cases[] = {
+      {"a blank in the first row", {"cls01", "cls02"}, "riv a", {},
+       {stopped + "pwr_riv a" + unread, "the 3 rows from there to the end of the list were not compared."}},
+      // pwr_ of river 1 lies above its upper limit and its row reads.
+      {"a blank after an error line", {"Open Water", "cls02"}, "riv01",
+       {" ERROR:  value > upper limit pwr_riv01 "},
+       {stopped + "fm_Open W" + unread, "the 2 rows from there to the end of the list were not compared."}},
+      {"a comma and a tab", {"a,b", "c\td"}, "riv01", {" ERROR:  value > upper limit pwr_riv01 "},
+       {stopped + "fm_a,b" + unread, "the 2 rows from there to the end of the list were not compared."}},
+      {"the last row", {"cls01", "c d"}, "riv01",
+       {" ERROR:  value > upper limit pwr_riv01 ", " ERROR:  value < lower limit fm_cls01  "},
+       {stopped + "fm_c d" + unread, "that row, the last of the list, was not compared."}},
+      // A trailing blank ends the name: the row reads, and so does the list.
+      {"a blank that ends the name", {"cls01", "Mixed Forest"}, "riv01",
+       {" ERROR:  value > upper limit pwr_riv01 ", " ERROR:  value < lower limit fm_cls01  ",
+        " ERROR:  value > upper limit fm_Mixed  "},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rs.reset();
+    console.output.clear();
+    fs.files.clear();
+    SetUp();
+    make_classes(2, 1);
+    for (std::size_t i = 0; i < c.land.size(); ++i) rs->NCLASS(i + 1) = fixed(c.land[i], 10);
+    rs->RIVTYPE(1) = fixed(c.river, 10);
+    set("pwr_", 1, 3.0f, 0.5f, 2.5f, 1.0f);
+    set("fm_", 1, 0.01f, 0.05f, 0.3f, 1.0f);
+    set("fm_", 2, 5.0f, 0.05f, 0.3f, 1.0f);  // above: not compared where the check stops before it
+    assign(rs->FLN(2), "basin/params.par");
+    WRITE_LIST_HEADER(*rs);
+    WRITE_ROUTING_LIST_ROWS(*rs);
+    WRITE_SNOW_LIST_ROWS(*rs);
+    WRITE_NOTES(*rs);
+    const std::string written = result();
+    CHECK_LIST_LIMITS(*rs);
+    std::string onConsole = console_report(c.errors);
+    std::string inLog = "<no log>";
+    if (!c.warning.empty()) {
+      std::string lines = " WARNING: " + c.warning[0] + "\n " + c.warning[1] + "\n";
+      const std::string noErrors = " No errors found\n";
+      const std::size_t at = onConsole.find(" IMPORTANT: \n");
+      if (onConsole.find(noErrors) != std::string::npos)
+        onConsole.replace(onConsole.find(noErrors), noErrors.size(), lines);
+      else
+        onConsole.insert(at, lines);
+      inLog = " Warning: " + c.warning[0] + "\n Warning: " + c.warning[1] + "\n";
+    }
+    EXPECT_EQ(console.output, onConsole);
+    EXPECT_EQ(fs.files.count("fort.98") != 0 ? fs.files["fort.98"] : "<no log>", inLog);
+    EXPECT_EQ(result(), written + file_report(c.errors));
+  }
 }
 
 // A slash ends a free-format read: the name stops before it and the three

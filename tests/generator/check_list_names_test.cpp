@@ -52,6 +52,19 @@ TEST(RefusedNames, NamesEveryEqualAndContainedNameOnce) {
        {"fm_aa is written 2 times", "fm_a is part of fm_aa", "fm_aa is part of fm_aa_fm_aa",
         "fm_a is part of fm_aa_fm_aa", "ak_x is part of fak_x"}},
       {"a global name inside a class name", {"*a5", "r2n_*a5xyz"}, {"*a5 is part of r2n_*a5xyz"}},
+      // Ostrich reads a name up to its first white space, and what follows
+      // as the initial value; white space that only ends the field is fine.
+      {"a blank inside names", {"flz_Open W", "fm_Mixed ", "pwr_Open W", "ak_a b c", "*a5"},
+       {"flz_Open W holds a blank: Ostrich reads flz_Open and then W",
+        "pwr_Open W holds a blank: Ostrich reads pwr_Open and then W",
+        "ak_a b c holds a blank: Ostrich reads ak_a and then b"}},
+      {"a tab inside names", {"flz_hw\tone", "flz_hw\ttwo", "fm_ab\t  "},
+       {"flz_hw\tone holds a tab: Ostrich reads flz_hw and then one",
+        "flz_hw\ttwo holds a tab: Ostrich reads flz_hw and then two", "flz_hw is written 2 times"}},
+      {"other white space inside a name", {"fm_a\vb   ", "fm_c\r"},
+       {"fm_a\vb holds white space: Ostrich reads fm_a and then b"}},
+      {"a name with a blank given twice", {"flz_Open W", "flz_Open W", "flz_Open"},
+       {"flz_Open W holds a blank: Ostrich reads flz_Open and then W", "flz_Open is written 3 times"}},
       {"many classes without collision", manyClean, {}},
       {"many classes with collisions", manyColliding, manyLines},
   };
@@ -97,6 +110,37 @@ TEST_F(ListNamesTest, WarnsOnTheConsoleAndInTheLogAboutTheNamesOfTheWrittenRows)
             " Warning: fm_water is part of fm_waters\n"
             " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n");
   EXPECT_EQ(result(), "");  // the result file is left alone
+}
+
+// Quoted class names may hold a blank or a tab within their first six
+// characters: each row so named is named once, before the equal names.
+TEST_F(ListNamesTest, NamesThatHoldABlankOrATabAreNamed) {
+  make_classes(3, 3);
+  const char* land[] = {"Open Water", "Mixed Forest", "Bare Soil"};
+  for (std::int32_t i = 1; i <= 3; ++i) rs->NCLASS(i) = fixed(land[i - 1], 10);
+  const char* river[] = {"hw\tone", "hw\ttwo", "plains"};
+  for (std::int32_t i = 1; i <= 3; ++i) rs->RIVTYPE(i) = fixed(river[i - 1], 10);
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    set("flz_", i, 1.0f, 0.5f, 2.0f, 1.0f);
+    set("fm_", i, 1.0f, 0.5f, 2.0f, 1.0f);
+  }
+  CHECK_LIST_NAMES(*rs);
+  const std::vector<std::string> lines = {"flz_hw\tone holds a tab: Ostrich reads flz_hw and then one",
+                                          "flz_hw\ttwo holds a tab: Ostrich reads flz_hw and then two",
+                                          "fm_Open W holds a blank: Ostrich reads fm_Open and then W",
+                                          "fm_Bare S holds a blank: Ostrich reads fm_Bare and then S",
+                                          "flz_hw is written 2 times"};
+  std::string onConsole = " WARNING: Ostrich will refuse these parameter names:\n";
+  std::string inLog = " Warning: Ostrich will refuse these parameter names:\n";
+  for (const std::string& line : lines) {
+    onConsole += " " + line + "\n";
+    inLog += " Warning: " + line + "\n";
+  }
+  onConsole += " Ostrich stops on them until the classes are renamed or the rows edited.\n\n";
+  inLog += " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n";
+  EXPECT_EQ(console.output, onConsole);
+  EXPECT_EQ(log(), inLog);
+  EXPECT_EQ(result(), "");
 }
 
 TEST_F(ListNamesTest, NamesThatOnlyCollideInUncalibratedRowsGiveNoWarning) {

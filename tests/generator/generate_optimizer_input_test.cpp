@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "generator/generate_optimizer_input.h"
@@ -296,6 +297,143 @@ TEST_F(MemoryRun, AByteOrderMarkAtTheStartOfAnInputFileChangesNothing) {
     EXPECT_EQ(std::get<0>(got), std::get<0>(plain));
     EXPECT_EQ(std::get<1>(got), std::get<1>(plain));
     EXPECT_EQ(std::get<2>(got), std::get<2>(plain));
+  }
+}
+
+// Replaces every `from` in `text` by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// Whole runs on the example with edited class-name lines. Padded and
+// remarked names lines are read without a word; names that Ostrich splits
+// are named after the limit report, and a limit check that ends at such a row
+// says so in place of its error lines beyond that row. The console and the
+// log change only by these lines; the result file only by the class names
+// (and the report by the rows the check did not reach).
+TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
+  using Edits = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    Edits edits;                      // of the parameter file
+    Edits renames;                    // of list names, in the result and on the console
+    std::string lineWarning;          // after "Warning: basin\tanager_par.csv:"
+    std::size_t errorsKept = 2;       // of the example's two limit report errors
+    std::vector<std::string> limitWarning = {};  // after "WARNING: " / "Warning: "
+    std::vector<std::string> refused = {};       // lines of the name warning
+  };
+  const std::string river = ":RiverClassName        headwater   uplands     plains";
+  const std::string land = ":ClassName             conifer     crops       grassland   wetland     water       impervious";
+  const std::string stopped = "the limit check stopped at the list row ";
+  const std::string unread = ", which does not read as a name and three numbers:";
+  const auto notCompared = [](int rows) {
+    return "the " + std::to_string(rows) + " rows from there to the end of the list were not compared.";
+  };
+  const Case cases[] = {
+      {"padded names lines", {{land, land + ",,,,"}, {river, river + ",,, , ,,"}}, {}, ""},
+      {"remarks after the names",
+       {{land, land + "   # land cover of the basin map"}, {river, river + ",,,#IAK 1 to 3"}}, {}, ""},
+      {"a two-word name before a remark",
+       {{river, ":RiverClassName        headwater   upper lands plains # IAK 1 to 3"}},
+       {{"_upland", "_upper "}, {"_plains", "_lands "}},
+       "46: :RiverClassName has 4 names for 3 river classes; quote a name that holds a blank"},
+      {"a tab inside quoted names",
+       {{"headwater   uplands  ", "'hw\tone'  'hw\ttwo'  "}},
+       {{"_headwa", "_hw\tone"}, {"_upland", "_hw\ttwo"}},
+       "",
+       0,
+       {stopped + "flz_hw\tone" + unread, notCompared(44)},
+       {"flz_hw\tone holds a tab: Ostrich reads flz_hw and then one",
+        "flz_hw\ttwo holds a tab: Ostrich reads flz_hw and then two",
+        "pwr_hw\tone holds a tab: Ostrich reads pwr_hw and then one",
+        "pwr_hw\ttwo holds a tab: Ostrich reads pwr_hw and then two",
+        "aa2_hw\tone holds a tab: Ostrich reads aa2_hw and then one",
+        "aa2_hw\ttwo holds a tab: Ostrich reads aa2_hw and then two", "flz_hw is written 2 times",
+        "pwr_hw is written 2 times", "aa2_hw is written 2 times"}},
+      {"a blank inside the six characters, before any error line",
+       {{"headwater   uplands", "'Open Water' uplands"}},
+       {{"_headwa", "_Open W"}},
+       "",
+       0,
+       {stopped + "flz_Open W" + unread, notCompared(44)},
+       {"flz_Open W holds a blank: Ostrich reads flz_Open and then W",
+        "pwr_Open W holds a blank: Ostrich reads pwr_Open and then W",
+        "aa2_Open W holds a blank: Ostrich reads aa2_Open and then W"}},
+      {"a blank inside the six characters, after an error line",
+       {{"uplands     plains", "uplands     'low plains'"}},
+       {{"_plains", "_low pl"}},
+       "",
+       1,
+       {stopped + "pwr_low pl" + unread, notCompared(40)},
+       {"pwr_low pl holds a blank: Ostrich reads pwr_low and then pl",
+        "r2n_low pl holds a blank: Ostrich reads r2n_low and then pl",
+        "aa2_low pl holds a blank: Ostrich reads aa2_low and then pl"}},
+      {"a blank at the end of the six characters", {{"conifer     crops", "'Mixed Forest' crops"}},
+       {{"_conife", "_Mixed "}}, ""},
+  };
+
+  const auto run_on = [](kv::MemoryFileSystem input) {
+    kv::MemoryConsole screen;
+    auto rs = std::make_unique<kv::RunState>(screen, input);
+    kv::GENERATE_OPTIMIZER_INPUT(*rs);
+    EXPECT_EQ(screen.errors, "");
+    return std::make_pair(screen.output, input.files);
+  };
+  const auto [plainConsole, plainFiles] = run_on(files);
+  const std::string endBox = " ********************************************************\n *                       END";
+  const std::vector<std::string> plainErrors = {" ERROR:  value > upper limit pwr_upland",
+                                                " ERROR:  value < lower limit retn_crops"};
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kv::MemoryFileSystem input = files;
+    for (const auto& [from, to] : c.edits) {
+      std::string& par = input.files[kParFile];
+      ASSERT_NE(par.find(from), std::string::npos) << from;
+      par.replace(par.find(from), from.size(), to);
+    }
+    const auto [shown, written] = run_on(input);
+
+    std::string expectedResult = plainFiles.at("Ostrich_input_info.txt");
+    std::string expectedConsole = plainConsole;
+    std::string expectedLog = plainFiles.at("fort.98");
+    for (std::size_t k = c.errorsKept; k < plainErrors.size(); ++k) {
+      const std::string padded = plainErrors[k] + std::string(72 - plainErrors[k].size(), ' ') + "\n";
+      ASSERT_NE(expectedResult.find(padded), std::string::npos);
+      expectedResult.erase(expectedResult.find(padded), padded.size());
+      expectedConsole.erase(expectedConsole.find(plainErrors[k] + "\n"), plainErrors[k].size() + 1);
+    }
+    if (!c.lineWarning.empty()) {
+      const std::string warning = " Warning: basin\\tanager_par.csv:" + c.lineWarning + "\n";
+      expectedConsole.insert(expectedConsole.find("\n F\n") + 4, warning);
+      expectedLog += warning;
+    }
+    if (!c.limitWarning.empty()) {
+      expectedConsole.insert(expectedConsole.find(" IMPORTANT: \n"),
+                             " WARNING: " + c.limitWarning[0] + "\n " + c.limitWarning[1] + "\n");
+      expectedLog += " Warning: " + c.limitWarning[0] + "\n Warning: " + c.limitWarning[1] + "\n";
+    }
+    if (!c.refused.empty()) {
+      const std::string advice = "Ostrich stops on them until the classes are renamed or the rows edited.";
+      std::string block = " WARNING: Ostrich will refuse these parameter names:\n";
+      expectedLog += " Warning: Ostrich will refuse these parameter names:\n";
+      for (const std::string& line : c.refused) {
+        block += " " + line + "\n";
+        expectedLog += " Warning: " + line + "\n";
+      }
+      block += " " + advice + "\n\n";
+      expectedLog += " Warning: " + advice + "\n";
+      expectedConsole.insert(expectedConsole.rfind(endBox), block);
+    }
+    for (const auto& [from, to] : c.renames) {
+      expectedResult = replaced(expectedResult, from, to);
+      expectedConsole = replaced(expectedConsole, from, to);
+    }
+    EXPECT_EQ(shown, expectedConsole);
+    EXPECT_EQ(written.at("fort.98"), expectedLog);
+    EXPECT_EQ(written.at("Ostrich_input_info.txt"), expectedResult);
   }
 }
 

@@ -409,6 +409,27 @@ TEST(ParSections, LinesThatDoNotReadWholeAreNamed) {
        "2: :ClassName has 4 names for 3 classes; quote a name that holds a blank\n"},
       {"too many river-class names", ":RoutingParameters\n:RiverClassName low upper land\n:EndRoutingParameters\n",
        "2: :RiverClassName has 3 names for 2 river classes; quote a name that holds a blank\n"},
+      // Empty cells of a spreadsheet and a remark after the names are no
+      // names; a two-word name is still found among them.
+      {"names line padded with empty cells", hydro + ":ClassName forest water crop,,,,\n" + endHydro, ""},
+      {"river-class names line padded with empty cells",
+       ":RoutingParameters\n:RiverClassName low high , , ,,\n:EndRoutingParameters\n", ""},
+      {"remark after the names", hydro + ":ClassName forest water crop   # land cover, of the map\n" + endHydro, ""},
+      {"remark after padded river-class names",
+       ":RoutingParameters\n:RiverClassName low 'high'\t,,,#IAK 1 and 2\n:EndRoutingParameters\n", ""},
+      {"two-word name before a remark", hydro + ":ClassName forest Mixed Forest water # three classes\n" + endHydro,
+       "2: :ClassName has 4 names for 3 classes; quote a name that holds a blank\n"},
+      {"two-word river-class name before empty cells",
+       ":RoutingParameters\n:RiverClassName low upper land,,,,\n:EndRoutingParameters\n",
+       "2: :RiverClassName has 3 names for 2 river classes; quote a name that holds a blank\n"},
+      // "#" inside a name, quoted or not, is part of the name; a quoted value
+      // after the names is a name, whatever it holds; a word before the "#"
+      // of a remark is a name.
+      {"names holding #", hydro + ":ClassName 'lake #2' pond#3 crop#\n" + endHydro, ""},
+      {"quoted # after the names", hydro + ":ClassName forest water crop '# not a remark'\n" + endHydro,
+       "2: :ClassName has 4 names for 3 classes; quote a name that holds a blank\n"},
+      {"word joined to a remark", hydro + ":ClassName forest water crop land#cover\n" + endHydro,
+       "2: :ClassName has 4 names for 3 classes; quote a name that holds a blank\n"},
       {"global comma keywords without their comma",
        ":GlobalParameters\n:a1 1\n:a2 1\n:a3\t1\n:a4 1\n:a5 0.985\n:a6 1\n:a7 1\n:a8 1\n:a9 1\n:a10 1\n"
        ":EndGlobalParameters\n",
@@ -465,6 +486,22 @@ TEST(ParSections, NamedLinesStoreWhatTheyStoredBefore) {
   EXPECT_EQ(run.st.RECDLT(3), -8.0f);
   EXPECT_EQ(run.st.a5, 0.0f);
   EXPECT_EQ(run.st.ioStatus, 0);
+}
+
+// Empty cells and remarks after the names change no name: the names stored
+// are those the model reads, "#" inside a name included.
+TEST(ParSections, PaddedAndRemarkedNamesLinesStoreTheNamesTheyHold) {
+  ParRun run(3, 2);
+  run.load(":RoutingParameters\n:RiverClassName 'hw #1' up#2,,,, # IAK 1 and 2\n:EndRoutingParameters\n"
+           ":HydrologicalParameters\n:ClassName forest 'lake #2' crop,,, #remark\n:ftall 0.8 1.0 0.9\n"
+           ":EndHydrologicalParameters\n");
+  EXPECT_EQ(run.stop_of([&] { run.sections(12); }), "");
+  EXPECT_EQ(run.st.RIVTYPE(1), fixed("hw #1", 10));
+  EXPECT_EQ(run.st.RIVTYPE(2), fixed("up#2", 10));
+  EXPECT_EQ(run.st.NCLASS(1), fixed("forest", 10));
+  EXPECT_EQ(run.st.NCLASS(2), fixed("lake #2", 10));
+  EXPECT_EQ(run.st.NCLASS(3), fixed("crop", 10));
+  EXPECT_EQ(run.console.output.find("Warning"), std::string::npos);
 }
 
 }  // namespace

@@ -201,6 +201,25 @@ TEST(ListReader, SlashIsReportedAndTextKeepsItsFieldLength) {
   EXPECT_EQ(unchanged, 2.0f);
 }
 
+// Whether a text item took a value, and whether it was quoted: a null leaves
+// the field as it was, so only this tells an empty cell from a value.
+TEST(ListReader, LastTextTellsANullFromAPlainAndAQuotedText) {
+  using Text = ListReader::Text;
+  std::string field(4, ' ');
+  ListReader read("a,,'b c' , 2*d 2*,x'y' '' /");
+  const Text expected[] = {Text::Plain, Text::None,  Text::Quoted, Text::Plain, Text::Plain,
+                           Text::None,  Text::None,  Text::Plain,  Text::Quoted, Text::None};
+  for (Text t : expected) {
+    read(field);
+    EXPECT_EQ(read.last_text(), t);
+  }
+  EXPECT_TRUE(read.ended_by_slash());
+  ListReader failed("'a'b");
+  failed(field);
+  EXPECT_EQ(failed.last_text(), Text::None);
+  EXPECT_EQ(failed.status(), ListReader::kBadValue);
+}
+
 TEST(ListReader, LongValueIsShortenedInTheFailure) {
   const std::string record = std::string(70, '9') + "x";
   std::int32_t value = 0;
