@@ -59,6 +59,14 @@ struct EventParam {
 // spin-up events to 0; every other field keeps what it holds.
 void INITEVENTPARAM(EventParam& event);
 
+// A file name of which only the part after its last "/" was kept
+// (":basinfilename" and ":parfilename"): the value as written and the INFLN
+// slot that received the rest; slot 0 when nothing was dropped.
+struct DroppedFolders {
+  std::string written;
+  int slot = 0;
+};
+
 // Stores the value of one keyword line in the field the keyword names.
 // `KEYWORD` holds the keyword with its ":" (folded to lower case), compared
 // over its first `keyLen` characters; `subString` is the rest of the line.
@@ -66,9 +74,11 @@ void INITEVENTPARAM(EventParam& event);
 // keywords), -1 when the line gives no value (nothing stored). A keyword that
 // is not an event keyword stops the run. A malformed number is a run-time
 // error whose message begins with `where` (the file and line being read).
-// The lines about an unknown keyword go to `console`.
+// The lines about an unknown keyword go to `console`. When `dropped` is given
+// and a file name written with "/" was stored, it says so.
 int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWORD, int keyLen,
-                    std::string_view subString, const std::string& where = "event file");
+                    std::string_view subString, const std::string& where = "event file",
+                    DroppedFolders* dropped = nullptr);
 
 // How the event file reader treats a keyword the parser knows.
 enum class EventKeywordRoute {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "event/event_line_warnings.h"
 #include "event/event_param.h"
 #include "event/read_evt_phases.h"
 #include "toolkit/ef_parse_utilities.h"
@@ -100,9 +101,15 @@ void read_chained_events(RunState& rs) {
     runtime_error(where + (firstStatus < 0 ? ": end of file" : ": read error") +
                   " where the line after :noeventstofollow was expected");
   std::string discarded = blank_field(kLineLength);
-  ListReader read(first, [&rs](std::string& record) { return rs.units.read_line(kEventUnit, record) == 0; });
+  std::string taken = first;  // the record the item was taken from
+  ListReader read(first, [&rs, &taken](std::string& record) {
+    if (rs.units.read_line(kEventUnit, record) != 0) return false;
+    taken = record;
+    return true;
+  });
   read(discarded);
   require(read, rs.units.where(kEventUnit));
+  warn_keyword_taken_as_name(rs, taken, rs.units.where(kEventUnit), rs.event.noeventstofollow);
 
   rs.noeventstofollow = rs.event.noeventstofollow;
   const std::int32_t count = rs.noeventstofollow;
@@ -131,7 +138,10 @@ void read_chained_events(RunState& rs) {
   for (std::int32_t j = 2; j <= count + 1; ++j) {
     std::string record;
     const int status = rs.units.read_line(kEventUnit, record);
-    if (status == 0) rs.EVENT_FLN(j) = fixed(fixed(record, kChainNameWidth), RunCommon::kFileNameLength);
+    if (status == 0) {
+      rs.EVENT_FLN(j) = fixed(fixed(record, kChainNameWidth), RunCommon::kFileNameLength);
+      warn_keyword_taken_as_name(rs, record, rs.units.where(kEventUnit), count);
+    }
     if (rs.numa <= 0) rs.units.write_line(kResultUnit, fixed(rs.EVENT_FLN(j), kChainNameWidth));
     if (rs.iopt > 1) rs.units.write_line(kResultUnit, fixed(rs.EVENT_FLN(j), kChainNameWidth));
     if (rs.iopt == 2) rs.console.line((FreeLine() << j << rs.EVENT_FLN(j)).str());
@@ -182,9 +192,12 @@ void read_lines(RunState& rs) {
 
     if (keyword == ":filetype" || keyword == ":fileversionno") continue;
     switch (event_keyword_route(keyword)) {
-      case EventKeywordRoute::Routed:
-        PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where);
+      case EventKeywordRoute::Routed: {
+        DroppedFolders dropped;
+        PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where, &dropped);
+        warn_dropped_folders(rs, keyword, dropped, where);
         break;
+      }
       case EventKeywordRoute::ChainCount:
         PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where);
         read_chained_events(rs);

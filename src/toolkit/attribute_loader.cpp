@@ -17,11 +17,25 @@ namespace {
 // Values of an attribute grid made resident at a time (1 MiB).
 constexpr std::size_t kResidentStretch = std::size_t{1} << 18;
 
-// An integer as a message shows it: its digits without padding.
-std::string count_text(std::int64_t value) {
-  std::string text = integer_field(value, 20);
-  left_adjust(text);
-  return std::string(trimmed(text));
+// Notes a row whose read did not end well: the end of the file inside it, or
+// a bad value or slash that cut it short. `row` counts from 0.
+void note_row(AttributeLoadReport& report, const ListReader& read, std::int32_t attribute, std::int32_t row,
+              long line) {
+  if (read.failure_kind() == ListReader::Failure::RanOut) {
+    if (report.endAttribute != 0) return;
+    report.endAttribute = attribute;
+    report.endRowsRead = row;
+    report.endInsideRow = true;
+    report.endLine = line;
+    return;
+  }
+  if (report.shortRows++ != 0) return;
+  report.shortAttribute = attribute;
+  report.shortRow = row + 1;
+  report.shortLine = line;
+  report.shortBySlash = read.ok();
+  report.shortOutOfRange = read.failure_kind() == ListReader::Failure::OutOfRange;
+  report.shortValue = read.failed_value();
 }
 
 }  // namespace
@@ -31,18 +45,19 @@ void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_vi
   const std::string file(trimmed(fileName));
   if (xCount < 1 || yCount < 1) {
     stop_run("Error in " + file + ": the grid needs :xcount and :ycount of at least 1, found xcount " +
-             count_text(xCount) + " and ycount " + count_text(yCount));
+             plain_integer(xCount) + " and ycount " + plain_integer(yCount));
   }
   const std::int64_t cells = std::int64_t{xCount} * std::int64_t{yCount};
   if (cells > maxCells) {
-    stop_run("Error in " + file + ": the grid of " + count_text(xCount) + " x " +
-             count_text(yCount) + " = " + count_text(cells) + " cells is larger than the " +
-             count_text(maxCells) + " cells the program can hold");
+    stop_run("Error in " + file + ": the grid of " + plain_integer(xCount) + " x " +
+             plain_integer(yCount) + " = " + plain_integer(cells) + " cells is larger than the " +
+             plain_integer(maxCells) + " cells the program can hold");
   }
 }
 
-void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
-                       Units& units, std::int64_t maxCells) {
+AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
+                                      Units& units, std::int64_t maxCells) {
+  AttributeLoadReport report;
   const std::int32_t attributes = header.attCount;
   if (attributes > 0) check_grid_extents(nx, ny, units.file_name(unit), maxCells);
 
@@ -62,14 +77,14 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
   for (std::int32_t i = 1; i <= attributes; ++i) {
     AttributeParam& attribute = header.ATTLIST(i);
     if (attribute.VAL.allocated()) {
-      runtime_error(units.where(unit) + ": the values of attribute " + count_text(i) +
+      runtime_error(units.where(unit) + ": the values of attribute " + plain_integer(i) +
                     " are already loaded");
     }
     // One zero-filled grid per attribute, reserved once: values that are not
     // read stay 0.
     if (!attribute.VAL.allocate(cells)) {
-      runtime_error(units.where(unit) + ": no storage for the " + count_text(cells) +
-                    " values of attribute " + count_text(i));
+      runtime_error(units.where(unit) + ": no storage for the " + plain_integer(cells) +
+                    " values of attribute " + plain_integer(i));
     }
 
     if (commented) {
@@ -84,7 +99,8 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
 
     // Each row is one read of nx values that may run over several lines. Its
     // status is not acted on: a bad value, a slash or the end of the file
-    // leaves the rest of the row at 0, and the next row starts on a new line.
+    // leaves the rest of the row at 0, and the next row starts on a new line;
+    // the report notes the first such row and where the file ended.
     // Once the file has ended no further row can be read: they all stay 0
     // (without this a truncated file of a tall grid would spin through every
     // missing row of every attribute). The first line of a row is read in
@@ -101,7 +117,14 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
     for (std::int32_t j = 0; j < ny; ++j) {
       std::string_view rowLine;
       const int status = units.read_line(unit, rowLine);
-      if (status < 0) break;
+      if (status < 0) {
+        if (report.endAttribute == 0) {
+          report.endAttribute = i;
+          report.endRowsRead = j;
+          report.endLine = units.line_number(unit);
+        }
+        break;
+      }
       if (status != 0) continue;
       textBytes += rowLine.size() + 1;
       const std::size_t allowed = std::min(gridValues, textBytes);
@@ -111,8 +134,11 @@ void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int
       }
       ListReader read(rowLine, next);
       read.values(std::span<float>(values + static_cast<std::size_t>(j) * rowLength, rowLength));
+      if (!read.ok() || read.ended_by_slash()) [[unlikely]]
+        note_row(report, read, i, j, units.line_number(unit));
     }
   }
+  return report;
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "toolkit/ensim_records.h"
@@ -26,15 +27,39 @@ inline constexpr std::int64_t kMaxGridCells = std::int64_t{1} << 31;
 void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName,
                         std::int64_t maxCells = kMaxGridCells);
 
+// What the loader met in the rows, for the caller's messages; it stores
+// nothing and changes nothing that is read.
+struct AttributeLoadReport {
+  // The file ended before the last row of the last attribute: the attribute in
+  // whose rows it ended (0 when every row was there), the rows of that
+  // attribute read before the end, whether the end came inside a row (the
+  // row's first values read, the rest unset), and the file's last line.
+  std::int32_t endAttribute = 0;
+  std::int32_t endRowsRead = 0;
+  bool endInsideRow = false;
+  long endLine = 0;
+
+  // Rows whose read a bad value or a slash ended early, the file going on
+  // after them: how many, and the first one's attribute, row (from 1), line
+  // and what ended it (the value as written; empty for a slash).
+  std::int32_t shortRows = 0;
+  std::int32_t shortAttribute = 0;
+  std::int32_t shortRow = 0;
+  long shortLine = 0;
+  bool shortBySlash = false;
+  bool shortOutOfRange = false;  // the value is a number beyond the real range
+  std::string shortValue;
+};
+
 // Reads the blocks of the header's `attCount` attributes from `unit`, which
 // stands right after the header, into VAL of entries 1 to attCount; each VAL
 // gets nx*ny elements, row j filling elements (j-1)*nx+1 to j*nx. A bad value,
 // a slash or the end of the file ends a row's read early; its remaining
-// elements stay 0, and once the file has ended every row after it stays 0. No
-// line after the header, a comment line that cannot be read, or storage that
-// cannot be had is a run-time error; bad extents (more than `maxCells` cells)
-// stop the run.
-void LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
-                       Units& units, std::int64_t maxCells = kMaxGridCells);
+// elements stay 0, and once the file has ended every row after it stays 0
+// (the report says where). No line after the header, a comment line that
+// cannot be read, or storage that cannot be had is a run-time error; bad
+// extents (more than `maxCells` cells) stop the run.
+AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
+                                      Units& units, std::int64_t maxCells = kMaxGridCells);
 
 }  // namespace kv

@@ -60,13 +60,6 @@ const AttributeTarget kTargets[] = {
     {"fetchn", Target::Fetch, nullptr, nullptr, 8},
 };
 
-// The attribute's name folded to lower case, without trailing blanks.
-std::string attribute_name(const AttributeParam& attribute) {
-  std::string ATTRIBNAME = attribute.name;
-  TOLOWERCASE(ATTRIBNAME);
-  return std::string(trimmed(ATTRIBNAME));
-}
-
 const AttributeTarget* target_of(const std::string& name) {
   for (const AttributeTarget& target : kTargets)
     if (name == target.word) return &target;
@@ -201,6 +194,12 @@ void stop_old_format(Console& console) {
 }
 
 }  // namespace
+
+std::string attribute_name(const AttributeParam& attribute) {
+  std::string ATTRIBNAME = attribute.name;
+  TOLOWERCASE(ATTRIBNAME);
+  return std::string(trimmed(ATTRIBNAME));
+}
 
 std::int32_t map_shed_attributes(WatershedData& data, Console& console, std::string_view fileName) {
   EnSimParam& ensim = data.shedHeader.r2c.ensim;

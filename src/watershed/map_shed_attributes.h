@@ -5,12 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "rundata/watershed_data.h"
 #include "toolkit/console.h"
 
 namespace kv {
+
+// An attribute's name as the mapping compares it: folded to lower case,
+// without trailing blanks (leading blanks are kept, so " iak" is not "iak").
+std::string attribute_name(const AttributeParam& attribute);
 
 // Expects the attribute values loaded, the grid arrays created and
 // 0 <= classcount <= attCount. Stops the run on an old-format "frac"

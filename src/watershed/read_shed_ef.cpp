@@ -15,6 +15,7 @@
 #include "watershed/model_work_arrays.h"
 #include "watershed/watershed_file_error.h"
 #include "watershed/watershed_grid_arrays.h"
+#include "watershed/watershed_warnings.h"
 
 namespace kv {
 
@@ -63,13 +64,16 @@ void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fil
 }
 
 // Reads the header's keyword lines into shedHeader, up to ":endheader" or the
-// first line that is neither a comment, a keyword line nor blank.
-void read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName) {
+// first line that is neither a comment, a keyword line nor blank (which is
+// lost to the attribute rows, with a warning). Returns the line of the
+// ":numgridsinbasin" keyword, 0 when the header has none.
+long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName) {
   std::string LINE = blank_field(kLineLength);
   std::string KEYWORD = blank_field(kKeywordLength);
   std::string subString = blank_field(kLineLength);
   std::string record;
   bool foundEndHeader = false;
+  long countLine = 0;
   for (;;) {
     const int ios = rs.units.read_line(unitNumber, record);
     if (ios < 0) {
@@ -97,12 +101,19 @@ void read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
           rs.console.line("   in line: " + LINE);
           stop_run(" Stopped in read_shed_ef");
         }
+        if (std::string_view(KEYWORD).substr(0, static_cast<std::size_t>(keyLen)) == ":numgridsinbasin")
+          countLine = rs.units.line_number(unitNumber);
       }
     }
 
     const bool headerLine = LINE[0] == '#' || LINE[0] == ':' || trimmed_length(LINE) == 0;
-    if (foundEndHeader || !headerLine) break;
+    if (foundEndHeader) break;
+    if (!headerLine) {
+      warn_header_without_end(rs, fileName, rs.units.line_number(unitNumber));
+      break;
+    }
   }
+  return countLine;
 }
 
 void copy_watershed_scalars(WatershedData& data) {
@@ -205,14 +216,17 @@ void READ_SHED_EF(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) 
   // Opening and header.
   const std::string fileName = rs.FLN(fileSlot);
   open_watershed_file(rs, unitNumber, fileSlot, fileName);
-  read_header(rs, unitNumber, fileName);
+  const long countLine = read_header(rs, unitNumber, fileName);
   copy_watershed_scalars(rs);
+  if (rs.numgridsinbasin == 0) warn_no_basin_grids(rs, fileName, countLine);
   check_debug_grid(rs);
   check_counts(rs, fileName);
+  warn_without_river_classes(rs, fileName);
 
   // Attribute blocks, grid arrays, mapping, closing, work arrays.
-  LOADATTRIBUTEDATA(rs.shedHeader.r2c.ensim, rs.xcount, rs.ycount, unitNumber, rs.units,
-                    rs.maxGridCells);
+  const AttributeLoadReport loaded = LOADATTRIBUTEDATA(rs.shedHeader.r2c.ensim, rs.xcount, rs.ycount,
+                                                       unitNumber, rs.units, rs.maxGridCells);
+  warn_attribute_rows(rs, fileName, loaded);
   const bool newGridArrays = create_watershed_grid_arrays(rs);
   const std::int32_t highestGrid = map_shed_attributes(rs, rs.console, fileName);
   // In new grid arrays the grids that no cell names hold 0.0, which the slope

@@ -85,7 +85,10 @@ TEST(ReadEvt, ReadsKeywordLinesIntoRecordSlotsAndResults) {
   EXPECT_EQ(run.file("Ostrich_input_info.txt"), " Input files from event.evt\n");
   EXPECT_FALSE(rs.units.is_open(99));
   EXPECT_FALSE(rs.firstCall);
-  EXPECT_EQ(run.file("fort.98"), "");
+  // The one line that warns: the folder dropped from the watershed file name.
+  EXPECT_EQ(run.file("fort.98"),
+            " Warning: event\\event.evt:19: :basinfilename basin/bsnm_shd.r2c opens bsnm_shd.r2c: a name keeps "
+            "only its part after the last \"/\"; basin\\bsnm_shd.r2c names the file inside the folder\n");
 }
 
 TEST(ReadEvt, EmptyFileKeepsThePresets) {
@@ -287,6 +290,106 @@ TEST(ReadEvt, RecordAfterTheCountIsPassedOver) {
     EXPECT_EQ(none.rs.month, 5);
     EXPECT_EQ(none.rs.eventCount, 0);
     EXPECT_EQ(none.rs.nextEventName, std::string(40, ' '));
+  }
+}
+
+// The lines of a run that begin " Warning: ", on the console or in the log.
+std::vector<std::string> warning_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (line.starts_with(" Warning: ")) lines.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// A keyword line taken as a chained event name (the line after the count,
+// which is passed over, or one of the names) is read as the model reads it
+// and warned about; a remark or a name taken there is not.
+TEST(ReadEvt, AKeywordLineTakenAsAChainedEventNameIsWarnedAbout) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> warnings;
+    char snwflg;  // the switch as read ('\0': never set)
+  };
+  const std::string taken = " Warning: event\\event.evt:";
+  const Case cases[] = {
+      {":noeventstofollow 0\n:snwflg y\n",
+       {taken + "2: this line is taken as a chained event name after :noeventstofollow 0 and not read as a "
+                "keyword: :snwflg y"},
+       '\0'},
+      {":noeventstofollow -1\n\n  \t:basinfilename  basin\\x.r2c \t\n:snwflg y\n",
+       {taken + "3: this line is taken as a chained event name after :noeventstofollow -1 and not read as a "
+                "keyword: :basinfilename  basin\\x.r2c"},
+       'y'},
+      {":noeventstofollow 0\n# the chained events\n:snwflg y\n", {}, 'y'},
+      {":noeventstofollow 0\nevent\\next.evt\n:snwflg y\n", {}, 'y'},
+      {":noeventstofollow 1\n:year 2020\nevent\\b.evt\n",
+       {taken + "2: this line is taken as a chained event name after :noeventstofollow 1 and not read as a "
+                "keyword: :year 2020"},
+       '\0'},
+      {":noeventstofollow 2\n# list\nevent\\a.evt\n :snwflg y\n",
+       {taken + "4: this line is taken as a chained event name after :noeventstofollow 2 and not read as a "
+                "keyword: :snwflg y"},
+       '\0'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EventRun run;
+    run.read(c.text);
+    EXPECT_EQ(warning_lines(run.console.output), c.warnings);
+    EXPECT_EQ(warning_lines(run.file("fort.98")), c.warnings);
+    EXPECT_EQ(run.rs.snwflg, c.snwflg);
+  }
+}
+
+// ":basinfilename" and ":parfilename" keep only the part after the last "/"
+// (as the model reads them); a warning names the file as written, the file
+// opened and the name that means the file inside the folder. Names written
+// with "\", or whose folders are only ".", read the file meant and get none.
+TEST(ReadEvt, AFolderDroppedFromAFileNameIsWarnedAbout) {
+  struct Case {
+    const char* line;
+    std::string warning;  // "" for none
+    std::string stored;   // slot 1 or 2 of FLN as stored
+    int slot;
+  };
+  const std::string at = " Warning: event\\event.evt:1: ";
+  const Case cases[] = {
+      {":basinfilename basin/x.r2c",
+       at + ":basinfilename basin/x.r2c opens x.r2c: a name keeps only its part after the last \"/\"; "
+            "basin\\x.r2c names the file inside the folder",
+       "x.r2c", 1},
+      {":ParFileName  a/b/p.csv",
+       at + ":parfilename a/b/p.csv opens p.csv: a name keeps only its part after the last \"/\"; "
+            "a\\b\\p.csv names the file inside the folder",
+       "p.csv", 2},
+      {":basinfilename \"my basin/x.r2c\"",
+       at + ":basinfilename my basin/x.r2c opens x.r2c: a name keeps only its part after the last \"/\"; "
+            "my basin\\x.r2c names the file inside the folder",
+       "x.r2c", 1},
+      {":basinfilename /data/x.r2c",
+       at + ":basinfilename /data/x.r2c opens x.r2c: a name keeps only its part after the last \"/\"; "
+            "\\data\\x.r2c names the file inside the folder",
+       "x.r2c", 1},
+      {":basinfilename basin\\x.r2c", "", "basin\\x.r2c", 1},
+      {":basinfilename ./x.r2c", "", "x.r2c", 1},
+      {":parfilename .//./p.csv", "", "p.csv", 2},
+      {":basinfilename x.r2c/", "", "x.r2c", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EventRun run;
+    run.read(c.line);
+    const std::vector<std::string> expected =
+        c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning};
+    EXPECT_EQ(warning_lines(run.console.output), expected);
+    EXPECT_EQ(warning_lines(run.file("fort.98")), expected);
+    EXPECT_EQ(run.rs.FLN(c.slot), fixed(c.stored, 256));
   }
 }
 

@@ -17,13 +17,14 @@ struct Loaded {
   MemoryFileSystem fs;
   Units units{fs};
   EnSimParam header;
+  AttributeLoadReport report;
 
   Loaded(const std::string& body, int attributes, std::int32_t nx, std::int32_t ny) {
     fs.files["basin_shd.r2c"] = body;
     if (units.open_read(31, "basin_shd.r2c") != 0) throw std::logic_error("open");
     INITENSIMPARAM(header);
     header.attCount = attributes;
-    LOADATTRIBUTEDATA(header, nx, ny, 31, units);
+    report = LOADATTRIBUTEDATA(header, nx, ny, 31, units);
   }
 
   Grid values(int i) const {
@@ -200,6 +201,72 @@ TEST(AttributeLoader, AFileThatEndsEarlyLeavesEveryLaterRowAtZeroWithoutReadingO
   EXPECT_EQ(first(50000000), 0.0f);
   EXPECT_EQ(loaded.header.ATTLIST(2).VAL(1), 0.0f);
   EXPECT_EQ(loaded.header.ATTLIST(2).VAL.extent(), 50000000);
+  EXPECT_EQ(loaded.report.endAttribute, 1);
+  EXPECT_EQ(loaded.report.endRowsRead, 2);
+  EXPECT_EQ(loaded.report.endLine, 2);
+}
+
+// The report says where the file ended and which row a bad value or a slash
+// cut short first; a file that holds every row whole reports nothing, however
+// its rows are laid out.
+TEST(AttributeLoader, ReportsWhereTheRowsRanOutOrWereCutShort) {
+  struct Case {
+    const char* name;
+    const char* body;
+    AttributeLoadReport expected;
+  };
+  const auto end = [](std::int32_t attribute, std::int32_t rows, bool inside, long line) {
+    AttributeLoadReport r;
+    r.endAttribute = attribute;
+    r.endRowsRead = rows;
+    r.endInsideRow = inside;
+    r.endLine = line;
+    return r;
+  };
+  const auto cut = [](std::int32_t count, std::int32_t attribute, std::int32_t row, long line, bool slash,
+                      bool range, const char* value) {
+    AttributeLoadReport r;
+    r.shortRows = count;
+    r.shortAttribute = attribute;
+    r.shortRow = row;
+    r.shortLine = line;
+    r.shortBySlash = slash;
+    r.shortOutOfRange = range;
+    r.shortValue = value;
+    return r;
+  };
+  const Case cases[] = {
+      {"every row whole", "1 2 3\n4 5 6\n7 8 9\n10 11 12\n", {}},
+      {"last line without its line end", "1 2 3\n4 5 6\n7 8 9\n10 11 12", {}},
+      {"rows over several lines, blank lines, extra values",
+       "1\n2 3\n\n4 5 6 7 /\n7,8\n9\n\t10 11 12 x\n", {}},
+      {"comment line before each block", "#a\r\n1 2 3\r\n4 5 6\r\n# b\r\n7 8 9\r\n10 11 12\r\n", {}},
+      {"ends at a block start", "1 2 3\n4 5 6", end(2, 0, false, 2)},
+      {"ends after a row of the second block", "1 2 3\n4 5 6\n7 8 9\n", end(2, 1, false, 3)},
+      {"ends inside a row", "1 2 3\n4 5 6\n7 8 9\n10 1", end(2, 1, true, 4)},
+      {"ends inside the first row of a row over two lines", "1 2\n", end(1, 0, true, 1)},
+      {"bad value", "1 2 3\n4 x 6\n7 8 9\n10 11 12\n", cut(1, 1, 2, 2, false, false, "x")},
+      {"number beyond the real range", "1 2 3\n4 5 6\n7 8 9\n1e39 11 12\n",
+       cut(1, 2, 2, 4, false, true, "1e39")},
+      {"slash, then a bad value on a row's second line", "1 2 /\n4 5\nx 6\n7 8 9\n10 11 12\n",
+       cut(2, 1, 1, 1, true, false, "")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AttributeLoadReport got = Loaded(c.body, 2, 3, 2).report;
+    const AttributeLoadReport& want = c.expected;
+    EXPECT_EQ(got.endAttribute, want.endAttribute);
+    EXPECT_EQ(got.endRowsRead, want.endRowsRead);
+    EXPECT_EQ(got.endInsideRow, want.endInsideRow);
+    EXPECT_EQ(got.endLine, want.endLine);
+    EXPECT_EQ(got.shortRows, want.shortRows);
+    EXPECT_EQ(got.shortAttribute, want.shortAttribute);
+    EXPECT_EQ(got.shortRow, want.shortRow);
+    EXPECT_EQ(got.shortLine, want.shortLine);
+    EXPECT_EQ(got.shortBySlash, want.shortBySlash);
+    EXPECT_EQ(got.shortOutOfRange, want.shortOutOfRange);
+    EXPECT_EQ(got.shortValue, want.shortValue);
+  }
 }
 
 }  // namespace

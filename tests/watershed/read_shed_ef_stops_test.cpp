@@ -275,6 +275,7 @@ TEST(ReadShedEf, HeaderVariantsReadLikeTheValidBasin) {
   struct Case {
     const char* what;
     std::function<std::string()> text;
+    std::string output = "";
   };
   const Case cases[] = {
       {"keywords in capitals",
@@ -307,7 +308,10 @@ TEST(ReadShedEf, HeaderVariantsReadLikeTheValidBasin) {
          ShedFixture f = valid_basin();
          f.endHeader = "9 9 9";
          return f.text();
-       }},
+       },
+       " Warning: basin\\test_shd.r2c:54: the end of the header (:EndHeader) was not found; the header ends at "
+       "this line, which is neither a keyword, a comment nor blank and is not read as data: the attribute rows "
+       "are read from line 55 on\n"},
       {"unknown keyword ignored",
        [] {
          ShedFixture f = valid_basin();
@@ -325,7 +329,8 @@ TEST(ReadShedEf, HeaderVariantsReadLikeTheValidBasin) {
   for (const Case& c : cases) {
     ShedRun run(c.text());
     run.read();
-    EXPECT_EQ(run.console.output, "") << c.what;
+    EXPECT_EQ(run.console.output, c.output) << c.what;
+    EXPECT_EQ(run.file("fort.98"), c.output) << c.what;
     EXPECT_EQ(run.rs->xcount, 3) << c.what;
     EXPECT_EQ(run.rs->numgridsinbasin, 4) << c.what;
     EXPECT_EQ(run.rs->S(2, 2), 5) << c.what;

@@ -177,6 +177,71 @@ TEST(ReadShedEf, AttributeNamesAreMatchedCaseBlindAndWhole) {
   EXPECT_EQ(run.rs->SLOPE(1), 0.5f);
 }
 
+// Without a named attribute "iak" (compared as the mapping compares names)
+// every grid of the basin keeps river class 0, which the parameter reader
+// refuses later: the reader says so at once, naming what the header has.
+TEST(ReadShedEf, ABasinWithoutTheRiverClassAttributeIsWarnedAbout) {
+  struct Case {
+    const char* what;
+    std::function<ShedFixture()> fixture;
+    std::string warning;  // "" for none
+  };
+  const std::string at = " Warning: basin\\test_shd.r2c";
+  const Case cases[] = {
+      {"IAK in capitals",
+       [] {
+         ShedFixture f = valid_basin();
+         f.attribute("iak").name = "IAK";
+         return f;
+       },
+       ""},
+      {"renamed, and IAK among the class fractions",
+       [] {
+         ShedFixture f = valid_basin();
+         f.attribute("iak").name = "iak2";
+         f.attribute("Water").name = "IAK";
+         return f;
+       },
+       at + ": the header has no attribute named IAK before its 2 class fractions, so every grid keeps river "
+            "class 0; attribute 8 is named iak2; attribute 31 IAK is read as the fractions of class 2"},
+      {"no grids in the basin",
+       [] {
+         ShedFixture f = valid_basin();
+         std::erase_if(f.attributes, [](const ShedAttribute& a) { return a.name == "iak"; });
+         f.set(":NumGridsInBasin", "0");
+         f.set(":DebugGridNo", "0");
+         return f;
+       },
+       at + ":21: :NumGridsInBasin is 0, so the basin has no grids and no grid is checked"},
+      {"every attribute a class fraction",
+       [] {
+         ShedFixture f;
+         f.header = {":xCount 1", ":yCount 1", ":TotalNumOfGrids 1", ":NumGridsInBasin 1", ":ClassCount 2"};
+         f.attributes = {{"rank", {"1"}}, {"forest", {"1"}}};
+         return f;
+       },
+       at + ": the header has no attribute named IAK, so every grid keeps river class 0; all its attributes "
+            "are read as class fractions"},
+      {"no class fractions",
+       [] {
+         ShedFixture f;
+         f.header = {":xCount 1", ":yCount 1", ":TotalNumOfGrids 1", ":NumGridsInBasin 1"};
+         f.attributes = {{"rank", {"1"}}, {"next", {"0"}}};
+         return f;
+       },
+       at + ": the header has no attribute named IAK, so every grid keeps river class 0; its attributes are "
+            "named rank, next"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShedRun run(c.fixture());
+    run.read();
+    const std::string expected = c.warning.empty() ? "" : c.warning + "\n";
+    EXPECT_EQ(run.console.output, expected);
+    EXPECT_EQ(run.file("fort.98"), expected);
+  }
+}
+
 TEST(ReadShedEf, ClassFractionsComeFromTheLastAttributesWhateverTheirNames) {
   ShedFixture f = valid_basin();
   f.attributes[f.attributes.size() - 2].name = "frac";

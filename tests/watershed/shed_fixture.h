@@ -142,6 +142,12 @@ struct ShedRun {
 
   void read() { READ_SHED_EF(*rs, 31, 1); }
 
+  // A file's text, "" when the run did not write it (the log is "fort.98").
+  std::string file(const std::string& name) const {
+    const auto found = fs.files.find(name);
+    return found == fs.files.end() ? std::string() : found->second;
+  }
+
   // The stop's message, or "<no stop>" when the read ends normally.
   std::string stop() {
     try {

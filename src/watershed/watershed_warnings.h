@@ -1,0 +1,36 @@
+// Warnings of the watershed reader about a file that reads, but not as it was
+// meant: a header without its end line, without grids in the basin or
+// without the river-class attribute, and attribute rows that the file does
+// not hold whole. Each goes to the console and the log and names the file
+// (and the line where there is one); none changes what is read or stored,
+// and a stop that follows stays as it is.
+#pragma once
+
+#include <string_view>
+
+#include "rundata/run_state.h"
+#include "toolkit/attribute_loader.h"
+
+namespace kv {
+
+// The header ended without ":endheader" at line `lostLine`, the first line
+// that is neither a keyword, a comment nor blank: that line is not read as
+// data, and the attribute rows are read from the line after it on.
+void warn_header_without_end(RunState& rs, std::string_view fileName, long lostLine);
+
+// The basin has no grids (numgridsinbasin 0), so no grid is checked:
+// `countLine` is the line of ":numgridsinbasin", 0 when the header has none.
+void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine);
+
+// When the basin has grids and none of the named attributes (those before the
+// classcount class fractions) is called "iak" as the mapping compares names,
+// every grid keeps river class 0: says so, with the attributes whose names
+// hold "iak" or else the names of the named attributes. Expects
+// 0 <= classcount <= attCount.
+void warn_without_river_classes(RunState& rs, std::string_view fileName);
+
+// The rows of attribute blocks that the file did not hold whole: where the
+// file ended, and the first row a bad value or a slash cut short.
+void warn_attribute_rows(RunState& rs, std::string_view fileName, const AttributeLoadReport& report);
+
+}  // namespace kv

@@ -1,0 +1,264 @@
+// The example's event and watershed files, spoilt in memory as hands and GIS
+// tools spoil them, run through the whole program: each row gives the
+// warnings the readers add (on the console and in the log "fort.98") and the
+// end of the run, which is the one the program gave before the warnings: the
+// same exit status, stop message and result file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator/generate_optimizer_input.h"
+#include "rundata/run_state.h"
+#include "toolkit/console.h"
+#include "toolkit/file_system.h"
+#include "toolkit/run_stop.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Files = std::map<std::string, std::string>;
+
+const char* const kEvent = "event/event.evt";
+const char* const kShed = "basin/tanager_shd.r2c";
+const char* const kPar = "basin/tanager_par.csv";
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Files example_files() {
+  Files files;
+  for (const char* name : {kEvent, kShed, kPar}) files[name] = read_file(fs::path(EXAMPLES_DIR) / name);
+  return files;
+}
+
+std::string example_result() { return read_file(fs::path(TEST_DATA_DIR) / "generator" / "example_result.txt"); }
+
+// What the readers leave in the result file when a later reader stops.
+const std::string kReadersLine = " Input files from event.evt\n";
+
+// The lines of `text` that begin " Warning: ".
+std::vector<std::string> warning_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (line.starts_with(" Warning: ")) lines.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+struct RunEnd {
+  int status = 0;
+  std::string message;
+  std::string console;
+  std::string log;
+  std::string result;
+};
+
+RunEnd run_on(const Files& files) {
+  MemoryConsole console;
+  MemoryFileSystem memory;
+  memory.files = files;
+  auto rs = std::make_unique<RunState>(console, memory);
+  RunEnd end;
+  try {
+    GENERATE_OPTIMIZER_INPUT(*rs);
+  } catch (const RunStop& stop) {
+    end.status = stop.exit_status();
+    end.message = stop.what();
+  }
+  end.console = console.output;
+  end.log = memory.files["fort.98"];
+  end.result = memory.files["Ostrich_input_info.txt"];
+  return end;
+}
+
+// Replaces the first `from` in `text` by `to`; a `from` that is missing is a
+// fault of the test.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) throw std::logic_error("not in the example: " + from);
+  return text.replace(at, from.size(), to);
+}
+
+// The first `count` lines of `text`, the last of them without its line end
+// (as an interrupted copy leaves a file), and then `part` characters of the
+// next line.
+std::string first_lines(const std::string& text, int count, std::size_t part = 0) {
+  std::size_t end = 0;
+  for (int i = 0; i < count; ++i) end = text.find('\n', end) + 1;
+  if (part == 0) return text.substr(0, end - 1);
+  return text.substr(0, end) + text.substr(end, part);
+}
+
+// Line `number` of `text` (from 1) edited by `change`.
+std::string line_edited(const std::string& text, int number, const std::function<std::string(std::string)>& change) {
+  std::size_t start = 0;
+  for (int i = 1; i < number; ++i) start = text.find('\n', start) + 1;
+  const std::size_t end = text.find('\n', start);
+  return text.substr(0, start) + change(text.substr(start, end - start)) + text.substr(end);
+}
+
+// The example's watershed file has 66 header lines, then 18 attribute blocks
+// of 17 rows, a row a line.
+constexpr int kHeaderLines = 66;
+constexpr int kRows = 17;
+int row_line(int attribute, int row) { return kHeaderLines + (attribute - 1) * kRows + row; }
+
+struct Case {
+  const char* name;
+  std::function<void(Files&)> edit;
+  int status;
+  std::string message;
+  bool exampleResult;  // else the result file holds only the readers' line
+  std::vector<std::string> warnings;
+};
+
+TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) {
+  const std::string shd = " Warning: basin\\tanager_shd.r2c";
+  const std::string evt = " Warning: event\\event.evt:";
+  const std::string iakStop = "Program aborted in read_par_parser: grid 1 has river class (iak) 0 outside 1 to "
+                              "numriverclasses = 3";
+  const std::string noShed = "Program aborted in read_shd_ef @ 1301";
+  const std::string debugStop = "Program aborted in read_shd_ef @ 244";
+  const auto shed = [](std::function<std::string(std::string)> change) {
+    return [change](Files& f) { f[kShed] = change(f[kShed]); };
+  };
+  const auto event = [](std::function<std::string(std::string)> change) {
+    return [change](Files& f) { f[kEvent] = change(f[kEvent]); };
+  };
+  // The event file with `lines` in place of its line ":snwflg y".
+  const auto after_snwflg = [&](const std::string& lines) {
+    return event([lines](std::string t) { return replaced(t, ":snwflg                       y\n", lines); });
+  };
+  const std::string taken = ": this line is taken as a chained event name after :noeventstofollow ";
+  const std::string basinLine = ":basinfilename                basin\\tanager_shd.r2c";
+
+  std::vector<Case> cases = {
+      {"unedited example", [](Files&) {}, 0, "", true, {}},
+
+      // A cut watershed file: the rows the file no longer holds stay unset.
+      {"cut at a block start", shed([](std::string t) { return first_lines(t, row_line(15, kRows)); }), 0, "", true,
+       {shd + " ends at line 321, in the rows of attribute 16 wetland: 0 of 17 rows read; the rest stay unset"}},
+      {"cut inside a row", shed([](std::string t) { return first_lines(t, row_line(5, 2), 57); }), 1, iakStop,
+       false,
+       {shd + " ends at line 137, in the rows of attribute 5 ChnlSlope: 2 of 17 rows read, row 3 in part; the "
+              "rest stay unset"}},
+      {"cut inside the IAK rows", shed([](std::string t) { return first_lines(t, row_line(8, 5), 100); }), 1,
+       "Program aborted in read_par_parser: grid 64 has river class (iak) 0 outside 1 to numriverclasses = 3",
+       false,
+       {shd + " ends at line 191, in the rows of attribute 8 IAK: 5 of 17 rows read, row 6 in part; the rest "
+              "stay unset"}},
+      {"bad value in a row", shed([](std::string t) {
+         return line_edited(t, row_line(6, kRows), [](std::string l) { return replaced(l, "0", "x"); });
+       }),
+       0, "", true,
+       {shd + ":168: row 17 of attribute 6 Elev holds a value that is not a number: x; the rest of the row stays "
+              "unset"}},
+      {"number beyond the real range, then slashes in two rows", shed([](std::string t) {
+         t = line_edited(t, row_line(6, kRows), [](std::string l) { return replaced(l, "0", "1e39"); });
+         t = line_edited(t, row_line(9, 16), [](std::string l) { return replaced(l, "0", "/"); });
+         return line_edited(t, row_line(9, kRows), [](std::string l) { return replaced(l, "0", "/"); });
+       }),
+       0, "", true,
+       {shd + ":168: row 17 of attribute 6 Elev holds a number beyond the real range: 1e39; the rest of the row "
+              "stays unset; 2 further rows are cut short"}},
+
+      // The river-class stop and the causes it does not name.
+      {"IAK written IAK_1", shed([](std::string t) { return replaced(t, "8 IAK\n", "8 IAK_1\n"); }), 1, iakStop,
+       false,
+       {shd + ": the header has no attribute named IAK, so every grid keeps river class 0; attribute 8 is named "
+              "IAK_1"}},
+      {"IAK line missing", shed([](std::string t) { return replaced(t, ":AttributeName 8 IAK\n", ""); }), 1,
+       iakStop, false,
+       {shd + ": the header has no attribute named IAK, so every grid keeps river class 0; the attributes before "
+              "the class fractions are named Rank, Next, DA, Bankfull, ChnlSlope, Elev, ChnlLength, IntSlope, "
+              "Chnl, Reach, GridArea"}},
+      {"no :EndHeader", shed([](std::string t) { return replaced(t, ":EndHeader\n", ""); }), 1, iakStop, false,
+       {shd + ":66: the end of the header (:EndHeader) was not found; the header ends at this line, which is "
+              "neither a keyword, a comment nor blank and is not read as data: the attribute rows are read from "
+              "line 67 on",
+        shd + " ends at line 371, in the rows of attribute 18 impervious: 16 of 17 rows read; the rest stay "
+              "unset"}},
+
+      // No grids in the basin.
+      {"misspelt :NumGridsInBasin with :DebugGridNo",
+       shed([](std::string t) { return replaced(t, ":numGridsInBasin", ":numGridInBasin"); }), 1, debugStop, false,
+       {shd + ": the header gives no :NumGridsInBasin, so the basin has no grids and no grid is checked"}},
+      {"misspelt :NumGridsInBasin without :DebugGridNo", shed([](std::string t) {
+         return replaced(replaced(t, ":numGridsInBasin", ":numGridInBasin"), ":DebugGridNo             1\n", "");
+       }),
+       0, "", true,
+       {shd + ": the header gives no :NumGridsInBasin, so the basin has no grids and no grid is checked"}},
+      {":NumGridsInBasin 0 with :DebugGridNo",
+       shed([](std::string t) { return replaced(t, ":numGridsInBasin         258", ":numGridsInBasin 0"); }), 1,
+       debugStop, false, {shd + ":62: :NumGridsInBasin is 0, so the basin has no grids and no grid is checked"}},
+      {":NumGridsInBasin 0 without :DebugGridNo", shed([](std::string t) {
+         return replaced(replaced(t, ":numGridsInBasin         258", ":numGridsInBasin 0"),
+                         ":DebugGridNo             1\n", "");
+       }),
+       0, "", true, {shd + ":62: :NumGridsInBasin is 0, so the basin has no grids and no grid is checked"}},
+
+      // File names written with "/".
+      {":basinfilename with /", event([](std::string t) { return replaced(t, "basin\\tanager_shd", "basin/tanager_shd"); }),
+       1, noShed, false,
+       {evt + "62: :basinfilename basin/tanager_shd.r2c opens tanager_shd.r2c: a name keeps only its part after "
+              "the last \"/\"; basin\\tanager_shd.r2c names the file inside the folder"}},
+      {":basinfilename with / and an old copy in the working directory", [](Files& f) {
+         f[kEvent] = replaced(f[kEvent], "basin\\tanager_shd", "basin/tanager_shd");
+         f["tanager_shd.r2c"] = f[kShed];
+       },
+       0, "", true,
+       {evt + "62: :basinfilename basin/tanager_shd.r2c opens tanager_shd.r2c: a name keeps only its part after "
+              "the last \"/\"; basin\\tanager_shd.r2c names the file inside the folder"}},
+      {":parfilename with /", event([](std::string t) { return replaced(t, "basin\\tanager_par", "basin/tanager_par"); }),
+       1, "Program aborted in read_par_parser @ 280", false,
+       {evt + "63: :parfilename basin/tanager_par.csv opens tanager_par.csv: a name keeps only its part after the "
+              "last \"/\"; basin\\tanager_par.csv names the file inside the folder"}},
+  };
+
+  // The line after ":noeventstofollow 0" or "-1" is taken as a chained event
+  // name, whatever it holds.
+  for (const std::string count : {"0", "-1"}) {
+    const std::string chain = ":noeventstofollow " + count + "\n";
+    cases.push_back({"keyword line :basinfilename after the count",
+                     event([chain, basinLine](std::string t) { return replaced(t, basinLine + "\n", chain + basinLine + "\n"); }),
+                     1, noShed, false, {evt + "63" + taken + count + " and not read as a keyword: " + basinLine}});
+    cases.push_back({"switch line after the count", after_snwflg(":snwflg y\n" + chain + ":sedflg y\n"), 0, "", true,
+                     {evt + "13" + taken + count + " and not read as a keyword: :sedflg y"}});
+    cases.push_back({"remark after the count", after_snwflg(":snwflg y\n" + chain + "# next events\n"), 0, "", true, {}});
+    cases.push_back({"name after the count", after_snwflg(":snwflg y\n" + chain + "event\\20210501.evt\n"), 0, "",
+                     true, {}});
+  }
+
+  const RunEnd example = run_on(example_files());
+  ASSERT_EQ(example.result, example_result());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files = example_files();
+    c.edit(files);
+    const RunEnd end = run_on(files);
+    EXPECT_EQ(end.status, c.status) << end.message;
+    EXPECT_EQ(end.message, c.message);
+    EXPECT_EQ(end.result, c.exampleResult ? example.result : kReadersLine);
+    EXPECT_EQ(warning_lines(end.console), c.warnings);
+    EXPECT_EQ(warning_lines(end.log), c.warnings);
+  }
+}
+
+}  // namespace
+}  // namespace kv
