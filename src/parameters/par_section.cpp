@@ -5,6 +5,7 @@
 #include "parameters/par_messages.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/warning.h"
 
 namespace kv {
 
@@ -204,9 +205,7 @@ std::string missing_comma(std::string_view line, std::span<const SectionKeyword>
 
 void warn_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
   if (what.empty()) return;
-  const std::string text = "Warning: " + st.parFileName + ":" + plain_integer(lineNumber) + ": " + what;
-  par_console(st, text);
-  par_log(st, text);
+  warn(st.console, st.units, st.parFileName + ":" + plain_integer(lineNumber) + ": " + what);
 }
 
 }  // namespace
