@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "event_fixture.h"
+#include "warning_lines.h"
 
 namespace kv {
 namespace {
+
+using testing::warning_lines;
 
 std::string nul_slot() { return std::string(60, '\0') + std::string(196, ' '); }
 
@@ -291,20 +294,6 @@ TEST(ReadEvt, RecordAfterTheCountIsPassedOver) {
     EXPECT_EQ(none.rs.eventCount, 0);
     EXPECT_EQ(none.rs.nextEventName, std::string(40, ' '));
   }
-}
-
-// The lines of a run that begin " Warning: ", on the console or in the log.
-std::vector<std::string> warning_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (line.starts_with(" Warning: ")) lines.push_back(line);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
 }
 
 // A keyword line taken as a chained event name (the line after the count,

@@ -9,23 +9,18 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "generator/generate_optimizer_input.h"
-#include "rundata/run_state.h"
-#include "toolkit/console.h"
-#include "toolkit/file_system.h"
-#include "toolkit/run_stop.h"
+#include "hardening/small_basin.h"
+#include "warning_lines.h"
 
-namespace kv {
+namespace kv::hardening {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::warning_lines;
 
-using Files = std::map<std::string, std::string>;
+namespace fs = std::filesystem;
 
 const char* const kEvent = "event/event.evt";
 const char* const kShed = "basin/tanager_shd.r2c";
@@ -46,54 +41,6 @@ std::string example_result() { return read_file(fs::path(TEST_DATA_DIR) / "gener
 
 // What the readers leave in the result file when a later reader stops.
 const std::string kReadersLine = " Input files from event.evt\n";
-
-// The lines of `text` that begin " Warning: ".
-std::vector<std::string> warning_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (line.starts_with(" Warning: ")) lines.push_back(line);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
-struct RunEnd {
-  int status = 0;
-  std::string message;
-  std::string console;
-  std::string log;
-  std::string result;
-};
-
-RunEnd run_on(const Files& files) {
-  MemoryConsole console;
-  MemoryFileSystem memory;
-  memory.files = files;
-  auto rs = std::make_unique<RunState>(console, memory);
-  RunEnd end;
-  try {
-    GENERATE_OPTIMIZER_INPUT(*rs);
-  } catch (const RunStop& stop) {
-    end.status = stop.exit_status();
-    end.message = stop.what();
-  }
-  end.console = console.output;
-  end.log = memory.files["fort.98"];
-  end.result = memory.files["Ostrich_input_info.txt"];
-  return end;
-}
-
-// Replaces the first `from` in `text` by `to`; a `from` that is missing is a
-// fault of the test.
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  if (at == std::string::npos) throw std::logic_error("not in the example: " + from);
-  return text.replace(at, from.size(), to);
-}
 
 // The first `count` lines of `text`, the last of them without its line end
 // (as an interrupted copy leaves a file), and then `part` characters of the
@@ -245,13 +192,13 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
                      true, {}});
   }
 
-  const RunEnd example = run_on(example_files());
+  const RunEnd example = run_files(example_files());
   ASSERT_EQ(example.result, example_result());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Files files = example_files();
     c.edit(files);
-    const RunEnd end = run_on(files);
+    const RunEnd end = run_files(files);
     EXPECT_EQ(end.status, c.status) << end.message;
     EXPECT_EQ(end.message, c.message);
     EXPECT_EQ(end.result, c.exampleResult ? example.result : kReadersLine);
@@ -261,4 +208,4 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
 }
 
 }  // namespace
-}  // namespace kv
+}  // namespace kv::hardening

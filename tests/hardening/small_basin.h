@@ -5,6 +5,7 @@
 // row spoils one file and runs the program in memory.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -167,22 +168,23 @@ inline const std::string kParFile = testing::kBasinPar;
 
 // How one run ended: the exit status the program gives (0 normal end, 1 stop,
 // 2 run-time error), the stop or error message ("" at the normal end), the
-// console and the result file.
+// console, the log "fort.98" and the result file.
 struct RunEnd {
   int status = 0;
   std::string message;
   std::string console;
+  std::string log;
   std::string result;
 };
 
-// Runs the whole program on the three files (a file given as nullptr is
-// missing) with a console that answers no pause.
-inline RunEnd run_program(const std::string* event, const std::string* shed, const std::string* par) {
+// A working directory held in memory: file name -> content.
+using Files = std::map<std::string, std::string>;
+
+// Runs the whole program on `files` with a console that answers no pause.
+inline RunEnd run_files(const Files& files) {
   MemoryConsole console;
   MemoryFileSystem fs;
-  if (event) fs.files["event/event.evt"] = *event;
-  if (shed) fs.files["basin/bsn_shd.r2c"] = *shed;
-  if (par) fs.files["basin/bsn_par.csv"] = *par;
+  fs.files = files;
   auto rs = std::make_unique<RunState>(console, fs);
   RunEnd end;
   try {
@@ -192,8 +194,19 @@ inline RunEnd run_program(const std::string* event, const std::string* shed, con
     end.message = stop.what();
   }
   end.console = console.output;
+  end.log = fs.files["fort.98"];
   end.result = fs.files["Ostrich_input_info.txt"];
   return end;
+}
+
+// Runs the whole program on the three files (a file given as nullptr is
+// missing) with a console that answers no pause.
+inline RunEnd run_program(const std::string* event, const std::string* shed, const std::string* par) {
+  Files files;
+  if (event) files["event/event.evt"] = *event;
+  if (shed) files["basin/bsn_shd.r2c"] = *shed;
+  if (par) files["basin/bsn_par.csv"] = *par;
+  return run_files(files);
 }
 
 // A copy of `text` with the first occurrence of `from` replaced by `to`.
