@@ -17,16 +17,23 @@ namespace {
 // Values of an attribute grid made resident at a time (1 MiB).
 constexpr std::size_t kResidentStretch = std::size_t{1} << 18;
 
+// Notes where the file ended: in the rows of `attribute`, after `rowsRead`
+// whole rows, inside the next one or before it. Only the first end counts.
+void note_end(AttributeLoadReport& report, std::int32_t attribute, std::int32_t rowsRead, bool insideRow,
+              long line) {
+  if (report.endAttribute != 0) return;
+  report.endAttribute = attribute;
+  report.endRowsRead = rowsRead;
+  report.endInsideRow = insideRow;
+  report.endLine = line;
+}
+
 // Notes a row whose read did not end well: the end of the file inside it, or
 // a bad value or slash that cut it short. `row` counts from 0.
 void note_row(AttributeLoadReport& report, const ListReader& read, std::int32_t attribute, std::int32_t row,
               long line) {
   if (read.failure_kind() == ListReader::Failure::RanOut) {
-    if (report.endAttribute != 0) return;
-    report.endAttribute = attribute;
-    report.endRowsRead = row;
-    report.endInsideRow = true;
-    report.endLine = line;
+    note_end(report, attribute, row, true, line);
     return;
   }
   if (report.shortRows++ != 0) return;
@@ -118,11 +125,7 @@ AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::
       std::string_view rowLine;
       const int status = units.read_line(unit, rowLine);
       if (status < 0) {
-        if (report.endAttribute == 0) {
-          report.endAttribute = i;
-          report.endRowsRead = j;
-          report.endLine = units.line_number(unit);
-        }
+        note_end(report, i, j, false, units.line_number(unit));
         break;
       }
       if (status != 0) continue;
