@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "rundata/warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
-#include "toolkit/warning.h"
 
 namespace kv {
 
@@ -43,8 +43,7 @@ void warn_keyword_taken_as_name(RunState& rs, std::string_view record, const std
                                 std::int32_t count) {
   const std::string_view line = without_blanks(record);
   if (!line.starts_with(':')) return;
-  warn(rs.console, rs.units,
-       where + ": this line is taken as a chained event name after :noeventstofollow " + plain_integer(count) +
+  warn(rs, where + ": this line is taken as a chained event name after :noeventstofollow " + plain_integer(count) +
            " and not read as a keyword: " + std::string(line));
 }
 
@@ -53,8 +52,7 @@ void warn_dropped_folders(RunState& rs, std::string_view keyword, const DroppedF
   if (dropped.slot == 0 || only_this_folder(dropped.written)) return;
   std::string inside = dropped.written;
   std::replace(inside.begin(), inside.end(), '/', '\\');
-  warn(rs.console, rs.units,
-       where + ": " + std::string(keyword) + " " + dropped.written + " opens " +
+  warn(rs, where + ": " + std::string(keyword) + " " + dropped.written + " opens " +
            std::string(trimmed(rs.event.INFLN(dropped.slot))) +
            ": a name keeps only its part after the last \"/\"; " + inside + " names the file inside the folder");
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rundata/log_unit.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 
@@ -35,9 +36,9 @@ void FIND_FILETYPE(RunState& rs, std::int32_t fileSlot) {
 void CREATE_FILENAME(RunState& rs, std::int32_t fileSlot, std::int32_t newSlot, std::string_view EXT) {
   rs.oldFileName = fixed(rs.FLN(fileSlot), 30);
   FIND_FILETYPE(rs, fileSlot);
-  rs.units.write_line(98, (FreeLine() << "filetype=" << rs.filetype).str());
-  rs.units.write_line(98, (FreeLine() << "filename_length=" << rs.filename_length).str());
-  rs.units.write_line(98, "");
+  rs.units.write_line(kLogUnit, (FreeLine() << "filetype=" << rs.filetype).str());
+  rs.units.write_line(kLogUnit, (FreeLine() << "filename_length=" << rs.filename_length).str());
+  rs.units.write_line(kLogUnit, "");
 
   std::string composed = " ";
   for (std::int32_t k = 1; k <= rs.filename_length - 4; ++k) composed.push_back(rs.CHARS(k));

@@ -16,8 +16,7 @@ void FIND_FILETYPE(RunState& rs, std::int32_t fileSlot);
 
 // Sets FLN(newSlot) to a blank followed by the root of FLN(fileSlot), "_",
 // its old type, "." and the first three characters of `EXT`, cut to 30
-// characters; logs the type to unit 98 and announces the new name on the
-// console.
+// characters; logs the type and announces the new name on the console.
 void CREATE_FILENAME(RunState& rs, std::int32_t fileSlot, std::int32_t newSlot, std::string_view EXT);
 
 }  // namespace kv

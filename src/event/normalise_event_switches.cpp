@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "event/read_evt_phases.h"
+#include "rundata/log_unit.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/run_stop.h"
 
@@ -9,7 +10,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kLogUnit = 98;
 
 using S = EventSettings;
 using F = FirstEventSwitches;

@@ -6,6 +6,7 @@
 #include "event/event_line_warnings.h"
 #include "event/event_param.h"
 #include "event/read_evt_phases.h"
+#include "rundata/log_unit.h"
 #include "toolkit/ef_parse_utilities.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int kEventUnit = 99;
 constexpr int kResultUnit = 51;
 constexpr int kErrorLogUnit = 63;
-constexpr int kLogUnit = 98;
 constexpr int kEventSlot = 99;
 constexpr std::size_t kLineLength = 4096;
 constexpr std::size_t kKeywordLength = 128;

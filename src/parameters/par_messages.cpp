@@ -12,7 +12,7 @@ std::string list_line(std::string_view text) {
 
 void par_console(RunState& st, std::string_view text) { st.console.line(list_line(text)); }
 void par_console(RunState& st, const FreeLine& line) { st.console.line(line.str()); }
-void par_log(RunState& st, std::string_view text) { st.units.write_line(kParLogUnit, list_line(text)); }
-void par_log(RunState& st, const FreeLine& line) { st.units.write_line(kParLogUnit, line.str()); }
+void par_log(RunState& st, std::string_view text) { st.units.write_line(kLogUnit, list_line(text)); }
+void par_log(RunState& st, const FreeLine& line) { st.units.write_line(kLogUnit, line.str()); }
 
 }  // namespace kv

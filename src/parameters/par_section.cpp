@@ -3,9 +3,9 @@
 #include <string>
 
 #include "parameters/par_messages.h"
+#include "rundata/warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/run_stop.h"
-#include "toolkit/warning.h"
 
 namespace kv {
 
@@ -205,7 +205,7 @@ std::string missing_comma(std::string_view line, std::span<const SectionKeyword>
 
 void warn_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
   if (what.empty()) return;
-  warn(st.console, st.units, st.parFileName + ":" + plain_integer(lineNumber) + ": " + what);
+  warn(st, st.parFileName + ":" + plain_integer(lineNumber) + ": " + what);
 }
 
 }  // namespace

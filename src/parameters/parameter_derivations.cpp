@@ -34,7 +34,7 @@ void copy_wetland_pair(RunState& st) {
 
   for (std::int64_t m = 1; m <= 12; ++m) {
     if (st.H(m, k) == st.H(m, j)) continue;
-    st.units.write_line(kParLogUnit, LineBuilder()
+    st.units.write_line(kLogUnit, LineBuilder()
                                          .literal("WARNING: Int. values for classes")
                                          .integer(k, 5)
                                          .literal("and")

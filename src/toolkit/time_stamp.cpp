@@ -17,7 +17,6 @@ constexpr std::size_t kLineLength = 32768;   // work copy of a time stamp
 constexpr std::size_t kFieldLength = 128;    // the text of one field
 constexpr std::size_t kWordLength = 128;     // a word split off a frame line
 constexpr std::size_t kRestLength = 32768;   // the rest after that word
-constexpr int kLogUnit = 98;
 
 // `text` with its leading blanks dropped and cut at its trimmed length.
 std::string_view strip(std::string_view text) {
@@ -38,9 +37,9 @@ std::string where_prefix(const TimeLineContext& context) {
   const std::string first = FreeLine() << "Invalid time stamp in an r2c file";
   const std::string second = FreeLine() << "Last valid:" << ts.year << ts.month << ts.day;
   const std::string stop = std::string("Program aborted in EF_module @ ") + tag;
-  context.units.write_line(kLogUnit, first);
-  context.units.write_line(kLogUnit, second);
-  context.units.write_line(kLogUnit, (FreeLine() << stop).str());
+  context.units.write_line(context.logUnit, first);
+  context.units.write_line(context.logUnit, second);
+  context.units.write_line(context.logUnit, (FreeLine() << stop).str());
   context.console.line(first);
   context.console.line(second);
   stop_run(stop);

@@ -40,11 +40,13 @@ struct FrameRecord {
   std::string spareText = std::string(5, ' ');
 };
 
-// Where a malformed time stamp is reported: the console, the log (unit 98 of
-// `units`), and the "file:line" that a run-time error names (may be empty).
+// Where a malformed time stamp is reported: the console, the log (unit
+// `logUnit` of `units`), and the "file:line" that a run-time error names (may
+// be empty).
 struct TimeLineContext {
   Console& console;
   Units& units;
+  int logUnit;
   std::string_view where;
 };
 

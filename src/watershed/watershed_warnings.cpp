@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "rundata/warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
-#include "toolkit/warning.h"
 #include "watershed/map_shed_attributes.h"
 
 namespace kv {
@@ -32,8 +32,7 @@ std::string attribute_text(const EnSimParam& ensim, std::int32_t i) {
 }  // namespace
 
 void warn_header_without_end(RunState& rs, std::string_view fileName, long lostLine) {
-  warn(rs.console, rs.units,
-       file_line(fileName, lostLine) +
+  warn(rs, file_line(fileName, lostLine) +
            ": the end of the header (:EndHeader) was not found; the header ends at this line, which is "
            "neither a keyword, a comment nor blank and is not read as data: the attribute rows are read "
            "from line " +
@@ -43,7 +42,7 @@ void warn_header_without_end(RunState& rs, std::string_view fileName, long lostL
 void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine) {
   const std::string what = countLine == 0 ? file_text(fileName) + ": the header gives no :NumGridsInBasin"
                                           : file_line(fileName, countLine) + ": :NumGridsInBasin is 0";
-  warn(rs.console, rs.units, what + ", so the basin has no grids and no grid is checked");
+  warn(rs, what + ", so the basin has no grids and no grid is checked");
 }
 
 void warn_without_river_classes(RunState& rs, std::string_view fileName) {
@@ -79,7 +78,7 @@ void warn_without_river_classes(RunState& rs, std::string_view fileName) {
     what += named == ensim.attCount ? "its attributes are named " : "the attributes before the class fractions are named ";
     for (std::int32_t i = 1; i <= named; ++i) what += (i == 1 ? "" : ", ") + written_name(ensim.ATTLIST(i));
   }
-  warn(rs.console, rs.units, what);
+  warn(rs, what);
 }
 
 void warn_attribute_rows(RunState& rs, std::string_view fileName, const AttributeLoadReport& report) {
@@ -97,14 +96,14 @@ void warn_attribute_rows(RunState& rs, std::string_view fileName, const Attribut
     const std::int32_t further = report.shortRows - 1;
     if (further == 1) what += "; 1 further row is cut short";
     if (further > 1) what += "; " + plain_integer(further) + " further rows are cut short";
-    warn(rs.console, rs.units, what);
+    warn(rs, what);
   }
   if (report.endAttribute > 0) {
     std::string what = file_text(fileName) + " ends at line " + plain_integer(report.endLine) + ", in the rows of " +
                        attribute_text(ensim, report.endAttribute) + ": " + plain_integer(report.endRowsRead) +
                        " of " + plain_integer(rs.ycount) + " rows read";
     if (report.endInsideRow) what += ", row " + plain_integer(report.endRowsRead + 1) + " in part";
-    warn(rs.console, rs.units, what + "; the rest stay unset");
+    warn(rs, what + "; the rest stay unset");
   }
 }
 

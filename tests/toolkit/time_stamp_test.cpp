@@ -14,6 +14,8 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kWhere = "rain.r2c:9";
+// The log the tests read back: "fort.98".
+constexpr int kLogUnit = 98;
 
 // Every field 9 before a parse, so that untouched fields are visible.
 const TimeStamp kBefore{9, 9, 9, 9, 9, 9, 9};
@@ -22,7 +24,7 @@ struct Io {
   MemoryConsole console;
   MemoryFileSystem fs;
   Units units{fs};
-  TimeLineContext context() { return {console, units, kWhere}; }
+  TimeLineContext context() { return {console, units, kLogUnit, kWhere}; }
 };
 
 void expect_stamp(const TimeStamp& ts, const TimeStamp& expected) {
