@@ -301,7 +301,7 @@ TEST_F(MemoryRun, AByteOrderMarkAtTheStartOfAnInputFileChangesNothing) {
 }
 
 // Replaces every `from` in `text` by `to`.
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
+std::string replaced_everywhere(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
@@ -428,8 +428,8 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
       expectedConsole.insert(expectedConsole.rfind(endBox), block);
     }
     for (const auto& [from, to] : c.renames) {
-      expectedResult = replaced(expectedResult, from, to);
-      expectedConsole = replaced(expectedConsole, from, to);
+      expectedResult = replaced_everywhere(expectedResult, from, to);
+      expectedConsole = replaced_everywhere(expectedConsole, from, to);
     }
     EXPECT_EQ(shown, expectedConsole);
     EXPECT_EQ(written.at("fort.98"), expectedLog);
