@@ -10,6 +10,8 @@ namespace kv {
 
 namespace {
 
+constexpr std::size_t kNameLength = EventParam::kFileNameLength;
+
 // The text without the blanks and tabs around it.
 std::string_view without_blanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -37,6 +39,45 @@ bool only_this_folder(std::string_view path) {
   return true;
 }
 
+// The value of a file-name line as written: a group in double quotes with
+// its quotes, else its first word (an unclosed quote included).
+std::string written_value(std::string_view value) {
+  value = without_blanks(value);
+  if (value.starts_with('"')) {
+    const std::size_t close = value.find('"', 1);
+    if (close != std::string_view::npos) return std::string(value.substr(0, close + 1));
+  }
+  return std::string(value.substr(0, value.find(' ')));
+}
+
+// Why the name a line gives opens as `opened`: "" when it opens the file
+// meant. The model keeps of the value's word its part after the last blank
+// or "/" (a blank stays in the word only between double quotes), and of that
+// the first 60 characters.
+std::string why_another_name(const StoredFileName& stored, std::string_view opened) {
+  const std::string_view word = without_blanks(stored.word);
+  const bool blank = word.find(' ') != std::string_view::npos;
+  const bool folders = word.find('/') != std::string_view::npos && !only_this_folder(word);
+  const bool cut = stored.root.size() > kNameLength && opened.size() == kNameLength;
+
+  std::string why;
+  if (blank)
+    why = folders ? "a name keeps only its part after the last blank or \"/\", even in quotes"
+                  : "a name keeps only its part after the last blank, even in quotes";
+  else if (folders)
+    why = "a name keeps only its part after the last \"/\"";
+  if (cut) why += std::string(why.empty() ? "" : "; ") + "a name keeps its first 60 characters";
+  if (folders && !blank && !cut) {
+    std::string inside(word);
+    std::replace(inside.begin(), inside.end(), '/', '\\');
+    why += "; " + inside +
+           (inside.size() <= kNameLength
+                ? " names the file inside the folder"
+                : " would name the file inside the folder, but is longer than the 60 characters a name keeps");
+  }
+  return why;
+}
+
 }  // namespace
 
 void warn_keyword_taken_as_name(RunState& rs, std::string_view record, const std::string& where,
@@ -44,17 +85,45 @@ void warn_keyword_taken_as_name(RunState& rs, std::string_view record, const std
   const std::string_view line = without_blanks(record);
   if (!line.starts_with(':')) return;
   warn(rs, where + ": this line is taken as a chained event name after :noeventstofollow " + plain_integer(count) +
-           " and not read as a keyword: " + std::string(line));
+               " and not read as a keyword: " + std::string(line));
 }
 
-void warn_dropped_folders(RunState& rs, std::string_view keyword, const DroppedFolders& dropped,
-                          const std::string& where) {
-  if (dropped.slot == 0 || only_this_folder(dropped.written)) return;
-  std::string inside = dropped.written;
-  std::replace(inside.begin(), inside.end(), '/', '\\');
-  warn(rs, where + ": " + std::string(keyword) + " " + dropped.written + " opens " +
-           std::string(trimmed(rs.event.INFLN(dropped.slot))) +
-           ": a name keeps only its part after the last \"/\"; " + inside + " names the file inside the folder");
+void warn_records_taken_as_name(RunState& rs, const std::vector<TakenRecord>& taken, std::int32_t count,
+                                bool closed) {
+  const auto first = std::find_if(taken.begin(), taken.end(),
+                                  [](const TakenRecord& r) { return !without_blanks(r.text).empty(); });
+  if (first == taken.end()) return;
+  warn_keyword_taken_as_name(rs, first->text, first->where, count);
+  if (first + 1 == taken.end()) return;
+
+  // The item is a quoted text that runs on over the following records.
+  const std::string quote = "the quote that opens it on line " + plain_integer(first->line) +
+                            (closed ? " closes only on line " + plain_integer(taken.back().line)
+                                    : " is not closed before the end of the file");
+  for (auto r = first + 1; r != taken.end(); ++r) {
+    const std::string_view line = without_blanks(r->text);
+    if (!line.starts_with(':')) continue;
+    warn(rs, r->where + ": this line is taken as part of a chained event name after :noeventstofollow " +
+                 plain_integer(count) + ": " + quote + "; the line is not read as a keyword: " + std::string(line));
+  }
+}
+
+void FileNamesInForce::set(const StoredFileName& stored, std::string_view keyword, std::string_view value,
+                           const std::string& where, long line) {
+  lines[stored.slot] = FileNameLine{where, line, std::string(keyword), written_value(value), stored};
+}
+
+void warn_file_names_in_force(RunState& rs, const FileNamesInForce& names) {
+  std::vector<const FileNameLine*> inForce;
+  for (const auto& [slot, line] : names.lines) inForce.push_back(&line);
+  std::sort(inForce.begin(), inForce.end(),
+            [](const FileNameLine* a, const FileNameLine* b) { return a->line < b->line; });
+  for (const FileNameLine* line : inForce) {
+    const std::string_view opened = trimmed(rs.event.INFLN(line->stored.slot));
+    const std::string why = why_another_name(line->stored, opened);
+    if (why.empty()) continue;
+    warn(rs, line->where + ": " + line->keyword + " " + line->written + " opens " + std::string(opened) + ": " + why);
+  }
 }
 
 }  // namespace kv

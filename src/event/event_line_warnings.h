@@ -1,17 +1,28 @@
 // Warnings of the event file reader about lines that read, but not as they
-// were meant: a keyword line taken as a chained event name, and a file name
-// whose folders the "/" dropped. Each goes to the console and the log and
-// names the event file and the line; none changes what is read or stored.
+// were meant: keyword lines taken as (part of) a chained event name, and a
+// watershed or parameter file name of which the run opens another name than
+// the one written (folders dropped at a "/", the words before a blank
+// dropped, a long name cut). Each goes to the console and the log and names
+// the event file and the line; none changes what is read or stored.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "event/event_param.h"
 #include "rundata/run_state.h"
 
 namespace kv {
+
+// A record of the event file as the reader took it.
+struct TakenRecord {
+  std::string where;  // "file:line"
+  long line = 0;
+  std::string text;
+};
 
 // `record` (line `where`) was taken as a chained event name after
 // ":noeventstofollow <count>": warns when it is a keyword line (its first
@@ -19,11 +30,38 @@ namespace kv {
 void warn_keyword_taken_as_name(RunState& rs, std::string_view record, const std::string& where,
                                 std::int32_t count);
 
-// `keyword` on line `where` gave a file name written with "/", of which only
-// the part after the last "/" is kept: warns with the name as written, the
-// name opened and the same name written with "\", unless the folders dropped
-// are only "." (the same file).
-void warn_dropped_folders(RunState& rs, std::string_view keyword, const DroppedFolders& dropped,
-                          const std::string& where);
+// The records that the one free-format item after ":noeventstofollow
+// <count>" took, in file order: blank records, the record the item begins on
+// and, when the item is a quoted text that its line does not close, every
+// record up to the closing quote (`closed` false when the file ended first).
+// Warns for each keyword line among them, none of which is read as one.
+void warn_records_taken_as_name(RunState& rs, const std::vector<TakenRecord>& taken, std::int32_t count,
+                                bool closed);
+
+// The line that set a file name the run opens (the watershed or the
+// parameter file name).
+struct FileNameLine {
+  std::string where;    // "file:line"
+  long line = 0;
+  std::string keyword;  // folded to lower case
+  std::string written;  // the value as the line gives it, with its quotes
+  StoredFileName stored;
+};
+
+// The lines that set the file names the run opens, by slot, while the event
+// file is read: a later line that sets a slot takes the place of the earlier.
+struct FileNamesInForce {
+  std::map<int, FileNameLine> lines;
+
+  // `value` is the rest of the line after `keyword`, left-adjusted.
+  void set(const StoredFileName& stored, std::string_view keyword, std::string_view value, const std::string& where,
+           long line);
+};
+
+// After the event file has been read: warns, in line order, for each file
+// name in force whose name opened (now in the record's slot) is not the name
+// written, with the name as written, the name opened and why. A name written
+// with "/" whose folders are only "." opens the same file and gets none.
+void warn_file_names_in_force(RunState& rs, const FileNamesInForce& names);
 
 }  // namespace kv

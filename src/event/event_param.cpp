@@ -221,7 +221,7 @@ void INITEVENTPARAM(EventParam& event) {
 }
 
 int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWORD, int keyLen,
-                    std::string_view subString, const std::string& where, DroppedFolders* dropped) {
+                    std::string_view subString, const std::string& where, StoredFileName* stored) {
   const std::size_t length =
       keyLen < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(keyLen), KEYWORD.size());
   const std::string_view keyword = KEYWORD.substr(0, length);
@@ -253,9 +253,11 @@ int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWOR
     case Target::FileNameRoot: {
       std::string root = blank_field(128);
       if (EXTRACTFILENAMEROOT(word, root) == 0) return -1;
-      read_item(root, event.INFLN(entry->slot), where);
-      if (dropped != nullptr && word.find('/') != std::string::npos)
-        *dropped = DroppedFolders{std::string(trimmed(word)), entry->slot};
+      ListReader read(root);
+      read(event.INFLN(entry->slot));
+      require(read, where);
+      if (stored != nullptr && read.last_text() != ListReader::Text::None)
+        *stored = StoredFileName{entry->slot, std::string(trimmed(word)), std::string(trimmed(root))};
       break;
     }
     case Target::Ignored:

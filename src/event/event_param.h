@@ -59,12 +59,16 @@ struct EventParam {
 // spin-up events to 0; every other field keeps what it holds.
 void INITEVENTPARAM(EventParam& event);
 
-// A file name of which only the part after its last "/" was kept
-// (":basinfilename" and ":parfilename"): the value as written and the INFLN
-// slot that received the rest; slot 0 when nothing was dropped.
-struct DroppedFolders {
-  std::string written;
+// What a ":basinfilename" or ":parfilename" line stored: the INFLN slot that
+// received the name, the value's first word as split from the line (quotes
+// removed, at most 128 characters) and the root taken of it (its part after
+// the last blank or "/"), of which the slot keeps the first 60 characters.
+// Slot 0 when the line stored nothing (no value, or one that leaves the slot
+// as it was).
+struct StoredFileName {
   int slot = 0;
+  std::string word;
+  std::string root;
 };
 
 // Stores the value of one keyword line in the field the keyword names.
@@ -74,11 +78,11 @@ struct DroppedFolders {
 // keywords), -1 when the line gives no value (nothing stored). A keyword that
 // is not an event keyword stops the run. A malformed number is a run-time
 // error whose message begins with `where` (the file and line being read).
-// The lines about an unknown keyword go to `console`. When `dropped` is given
-// and a file name written with "/" was stored, it says so.
+// The lines about an unknown keyword go to `console`. When `stored` is given
+// and the line stored a watershed or parameter file name, it says what.
 int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWORD, int keyLen,
                     std::string_view subString, const std::string& where = "event file",
-                    DroppedFolders* dropped = nullptr);
+                    StoredFileName* stored = nullptr);
 
 // How the event file reader treats a keyword the parser knows.
 enum class EventKeywordRoute {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "event/event_line_warnings.h"
 #include "event/event_param.h"
@@ -101,15 +102,19 @@ void read_chained_events(RunState& rs) {
     runtime_error(where + (firstStatus < 0 ? ": end of file" : ": read error") +
                   " where the line after :noeventstofollow was expected");
   std::string discarded = blank_field(kLineLength);
-  std::string taken = first;  // the record the item was taken from
-  ListReader read(first, [&rs, &taken](std::string& record) {
+  std::vector<TakenRecord> taken;  // the records the item was taken from
+  const auto take = [&rs, &taken](const std::string& record) {
+    taken.push_back({rs.units.where(kEventUnit), rs.units.line_number(kEventUnit), record});
+  };
+  take(first);
+  ListReader read(first, [&rs, &take](std::string& record) {
     if (rs.units.read_line(kEventUnit, record) != 0) return false;
-    taken = record;
+    take(record);
     return true;
   });
   read(discarded);
+  warn_records_taken_as_name(rs, taken, rs.event.noeventstofollow, read.ok());
   require(read, rs.units.where(kEventUnit));
-  warn_keyword_taken_as_name(rs, taken, rs.units.where(kEventUnit), rs.event.noeventstofollow);
 
   rs.noeventstofollow = rs.event.noeventstofollow;
   const std::int32_t count = rs.noeventstofollow;
@@ -169,8 +174,9 @@ void read_chained_events(RunState& rs) {
   stop_run(" Stopped in read_evt @ 577");
 }
 
-// Reads the keyword lines of the event file into the record.
-void read_lines(RunState& rs) {
+// Reads the keyword lines of the event file into the record; `names` keeps
+// the lines that set the file names the run opens.
+void read_lines(RunState& rs, FileNamesInForce& names) {
   std::string record;
   std::string LINE = blank_field(kLineLength);
   std::string KEYWORD = blank_field(kKeywordLength);
@@ -193,9 +199,9 @@ void read_lines(RunState& rs) {
     if (keyword == ":filetype" || keyword == ":fileversionno") continue;
     switch (event_keyword_route(keyword)) {
       case EventKeywordRoute::Routed: {
-        DroppedFolders dropped;
-        PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where, &dropped);
-        warn_dropped_folders(rs, keyword, dropped, where);
+        StoredFileName stored;
+        PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where, &stored);
+        if (stored.slot != 0) names.set(stored, keyword, subString, where, rs.units.line_number(kEventUnit));
         break;
       }
       case EventKeywordRoute::ChainCount:
@@ -222,7 +228,11 @@ void READ_EVT(RunState& rs, std::string& dateText, float& rainConv, float& preci
   rs.event.writestr = 'n';
   rs.writestrOn = false;
 
-  if (opened) read_lines(rs);
+  if (opened) {
+    FileNamesInForce names;
+    read_lines(rs, names);
+    warn_file_names_in_force(rs, names);
+  }
 
   COPY_EVENT_SETTINGS(rs, rainConv, precipScale, SMC5, rainHours, flowHours);
   NORMALISE_EVENT_SWITCHES(rs, precipScale);

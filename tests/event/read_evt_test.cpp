@@ -325,6 +325,19 @@ TEST(ReadEvt, AKeywordLineTakenAsAChainedEventNameIsWarnedAbout) {
        {taken + "4: this line is taken as a chained event name after :noeventstofollow 2 and not read as a "
                 "keyword: :snwflg y"},
        '\0'},
+      // A quoted name left open takes the lines up to the next quote.
+      {":noeventstofollow 0\n'Tanager Creek, spring run\n:snwflg y\n\n:basinfilename x.r2c\n# the creeks' "
+       "gauges\n:sedflg y\n",
+       {taken + "3: this line is taken as part of a chained event name after :noeventstofollow 0: the quote that "
+                "opens it on line 2 closes only on line 6; the line is not read as a keyword: :snwflg y",
+        taken + "5: this line is taken as part of a chained event name after :noeventstofollow 0: the quote that "
+                "opens it on line 2 closes only on line 6; the line is not read as a keyword: :basinfilename x.r2c"},
+       '\0'},
+      {":noeventstofollow 1\n\n\"first run\n:snwflg y\nrun\" :sedflg y\nevent\\b.evt\n",
+       {taken + "4: this line is taken as part of a chained event name after :noeventstofollow 1: the quote that "
+                "opens it on line 3 closes only on line 5; the line is not read as a keyword: :snwflg y"},
+       '\0'},
+      {":noeventstofollow 0\n'Tanager Creek, spring run'\n:snwflg y\n", {}, 'y'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -336,50 +349,127 @@ TEST(ReadEvt, AKeywordLineTakenAsAChainedEventNameIsWarnedAbout) {
   }
 }
 
-// ":basinfilename" and ":parfilename" keep only the part after the last "/"
-// (as the model reads them); a warning names the file as written, the file
-// opened and the name that means the file inside the folder. Names written
-// with "\", or whose folders are only ".", read the file meant and get none.
-TEST(ReadEvt, AFolderDroppedFromAFileNameIsWarnedAbout) {
+// ":basinfilename" and ":parfilename" keep, as the model reads them, only the
+// part of their word after the last blank or "/" (a blank stays in the word
+// only between double quotes), and of that the first 60 characters. When the
+// event file has been read, each name in force that opens another name than
+// the one written gets a warning naming the line that set it, the name as
+// written, the name opened and why. Names that open what they say (written
+// with "\", folders only ".", blanks only around a quoted name, 60 characters)
+// and names that a later line replaces get none.
+TEST(ReadEvt, AFileNameThatOpensAnotherNameIsWarnedAbout) {
   struct Case {
-    const char* line;
-    std::string warning;  // "" for none
-    std::string stored;   // slot 1 or 2 of FLN as stored
+    std::string text;
+    std::vector<std::string> warnings;
+    std::string stored;  // slot 1 or 2 of FLN as stored
     int slot;
   };
-  const std::string at = " Warning: event\\event.evt:1: ";
+  const auto at = [](int line) { return " Warning: event\\event.evt:" + std::to_string(line) + ": "; };
+  const std::string slash = "a name keeps only its part after the last \"/\"";
+  const std::string blank = "a name keeps only its part after the last blank, even in quotes";
+  const std::string both = "a name keeps only its part after the last blank or \"/\", even in quotes";
+  const std::string first60 = "a name keeps its first 60 characters";
+  const std::string p60 = "basin\\" + std::string(50, 'p') + ".csv";  // 60 characters
+  const std::string p61 = "basin\\" + std::string(51, 'p') + ".csv";
+  const std::string q70 = std::string(70, 'q');
+  const std::string q60 = std::string(60, 'q');
   const Case cases[] = {
+      // Folders dropped at a "/".
       {":basinfilename basin/x.r2c",
-       at + ":basinfilename basin/x.r2c opens x.r2c: a name keeps only its part after the last \"/\"; "
-            "basin\\x.r2c names the file inside the folder",
+       {at(1) + ":basinfilename basin/x.r2c opens x.r2c: " + slash + "; basin\\x.r2c names the file inside the folder"},
        "x.r2c", 1},
       {":ParFileName  a/b/p.csv",
-       at + ":parfilename a/b/p.csv opens p.csv: a name keeps only its part after the last \"/\"; "
-            "a\\b\\p.csv names the file inside the folder",
+       {at(1) + ":parfilename a/b/p.csv opens p.csv: " + slash + "; a\\b\\p.csv names the file inside the folder"},
        "p.csv", 2},
-      {":basinfilename \"my basin/x.r2c\"",
-       at + ":basinfilename my basin/x.r2c opens x.r2c: a name keeps only its part after the last \"/\"; "
-            "my basin\\x.r2c names the file inside the folder",
-       "x.r2c", 1},
       {":basinfilename /data/x.r2c",
-       at + ":basinfilename /data/x.r2c opens x.r2c: a name keeps only its part after the last \"/\"; "
-            "\\data\\x.r2c names the file inside the folder",
+       {at(1) + ":basinfilename /data/x.r2c opens x.r2c: " + slash + "; \\data\\x.r2c names the file inside the folder"},
        "x.r2c", 1},
-      {":basinfilename basin\\x.r2c", "", "basin\\x.r2c", 1},
-      {":basinfilename ./x.r2c", "", "x.r2c", 1},
-      {":parfilename .//./p.csv", "", "p.csv", 2},
-      {":basinfilename x.r2c/", "", "x.r2c", 1},
+      {":basinfilename /x.r2c",
+       {at(1) + ":basinfilename /x.r2c opens x.r2c: " + slash + "; \\x.r2c names the file inside the folder"},
+       "x.r2c", 1},
+      {":basinfilename \"basin/x.r2c\"",
+       {at(1) + ":basinfilename \"basin/x.r2c\" opens x.r2c: " + slash +
+        "; basin\\x.r2c names the file inside the folder"},
+       "x.r2c", 1},
+      {":parfilename " + q60 + "/p.csv",
+       {at(1) + ":parfilename " + q60 + "/p.csv opens p.csv: " + slash + "; " + q60 +
+        "\\p.csv would name the file inside the folder, but is longer than the 60 characters a name keeps"},
+       "p.csv", 2},
+      // Words before a blank dropped.
+      {":basinfilename \"my basin\\x.r2c\"",
+       {at(1) + ":basinfilename \"my basin\\x.r2c\" opens basin\\x.r2c: " + blank}, "basin\\x.r2c", 1},
+      {":basinfilename\t\"my\tbasin\\x.r2c\"\t# tabs",
+       {at(1) + ":basinfilename \"my basin\\x.r2c\" opens basin\\x.r2c: " + blank}, "basin\\x.r2c", 1},
+      {":basinfilename \"my basin/x.r2c\"",
+       {at(1) + ":basinfilename \"my basin/x.r2c\" opens x.r2c: " + both}, "x.r2c", 1},
+      {":parfilename \"basin/my p.csv\"", {at(1) + ":parfilename \"basin/my p.csv\" opens p.csv: " + both},
+       "p.csv", 2},
+      {":parfilename \"my ./p.csv\"", {at(1) + ":parfilename \"my ./p.csv\" opens p.csv: " + both}, "p.csv", 2},
+      {":parfilename \"my p.csv/\"", {at(1) + ":parfilename \"my p.csv/\" opens p.csv: " + blank}, "p.csv", 2},
+      // Long names cut to their first 60 characters.
+      {":parfilename " + p61, {at(1) + ":parfilename " + p61 + " opens " + p61.substr(0, 60) + ": " + first60},
+       p61.substr(0, 60), 2},
+      {":parfilename \"" + p61 + "\"",
+       {at(1) + ":parfilename \"" + p61 + "\" opens " + p61.substr(0, 60) + ": " + first60}, p61.substr(0, 60), 2},
+      {":parfilename basin/" + q70 + ".csv",
+       {at(1) + ":parfilename basin/" + q70 + ".csv opens " + q60 + ": " + slash + "; " + first60}, q60, 2},
+      {":parfilename \"my " + p61 + "\"",
+       {at(1) + ":parfilename \"my " + p61 + "\" opens " + p61.substr(0, 60) + ": " + blank + "; " + first60},
+       p61.substr(0, 60), 2},
+      // The name in force when the file has been read: the last line that
+      // stored one (a line without a value, or with a value that leaves the
+      // name as it was, stores none). Warnings come in line order.
+      {":basinfilename basin/old.r2c\n:basinfilename basin\\x.r2c", {}, "basin\\x.r2c", 1},
+      {":basinfilename basin\\x.r2c\n:basinfilename basin/old.r2c",
+       {at(2) + ":basinfilename basin/old.r2c opens old.r2c: " + slash +
+        "; basin\\old.r2c names the file inside the folder"},
+       "old.r2c", 1},
+      {":basinfilename basin/x.r2c\n:basinfilename\n:basinfilename /\n:basinfilename ,y.r2c",
+       {at(1) + ":basinfilename basin/x.r2c opens x.r2c: " + slash + "; basin\\x.r2c names the file inside the folder"},
+       "x.r2c", 1},
+      {":parfilename a/p.csv\n:basinfilename \"my basin\\x.r2c\"",
+       {at(1) + ":parfilename a/p.csv opens p.csv: " + slash + "; a\\p.csv names the file inside the folder",
+        at(2) + ":basinfilename \"my basin\\x.r2c\" opens basin\\x.r2c: " + blank},
+       "basin\\x.r2c", 1},
+      // Names that open what they say.
+      {":basinfilename basin\\x.r2c", {}, "basin\\x.r2c", 1},
+      {":basinfilename ./x.r2c", {}, "x.r2c", 1},
+      {":parfilename .//./p.csv", {}, "p.csv", 2},
+      {":basinfilename x.r2c/", {}, "x.r2c", 1},
+      {":basinfilename \"  basin\\x.r2c \"", {}, "basin\\x.r2c", 1},
+      {":parfilename " + p60, {}, p60, 2},
+      {":parfilename 'basin\\p.csv'   # quoted the other way", {}, "basin\\p.csv", 2},
+      // A quote left open: the name ends at its first blank, and the stop
+      // that follows names what was opened.
+      {":basinfilename \"my basin\\x.r2c", {}, "my", 1},
+      // Other file names are never opened by this program.
+      {":pointprecip radcl/x.tb0\n:basinfilename basin\\x.r2c", {}, "basin\\x.r2c", 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(c.text);
     EventRun run;
-    run.read(c.line);
-    const std::vector<std::string> expected =
-        c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning};
-    EXPECT_EQ(warning_lines(run.console.output), expected);
-    EXPECT_EQ(warning_lines(run.file("fort.98")), expected);
+    run.read(c.text);
+    EXPECT_EQ(warning_lines(run.console.output), c.warnings);
+    EXPECT_EQ(warning_lines(run.file("fort.98")), c.warnings);
     EXPECT_EQ(run.rs.FLN(c.slot), fixed(c.stored, 256));
   }
+}
+
+// A quoted name after the count that no later quote closes takes every line
+// to the end of the file: each keyword line among them is named before the
+// run-time error.
+TEST(ReadEvt, AQuoteLeftOpenAfterTheCountTakesEveryLineToTheEnd) {
+  EventRun run;
+  const RunStop stop = run.read_to_stop(":noeventstofollow 0\n'Tanager Creek\n:snwflg y\n# remark\n  :sedflg n\n");
+  EXPECT_EQ(stop.exit_status(), 2);
+  EXPECT_STREQ(stop.what(), "event\\event.evt:5: end of file at item 1");
+  const std::string open = ": this line is taken as part of a chained event name after :noeventstofollow 0: the "
+                           "quote that opens it on line 2 is not closed before the end of the file; the line is "
+                           "not read as a keyword: ";
+  const std::vector<std::string> warnings = {" Warning: event\\event.evt:3" + open + ":snwflg y",
+                                             " Warning: event\\event.evt:5" + open + ":sedflg n"};
+  EXPECT_EQ(warning_lines(run.console.output), warnings);
+  EXPECT_EQ(warning_lines(run.file("fort.98")), warnings);
 }
 
 TEST(ReadEvt, NothingAfterTheCountIsEndOfFileError) {

@@ -94,6 +94,15 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
   };
   const std::string taken = ": this line is taken as a chained event name after :noeventstofollow ";
   const std::string basinLine = ":basinfilename                basin\\tanager_shd.r2c";
+  const std::string openQuote = ": this line is taken as part of a chained event name after :noeventstofollow 0: the "
+                                "quote that opens it on line 64 closes only on line 67; the line is not read as a "
+                                "keyword: ";
+  const std::string par61 = "basin\\tanager_par_" + std::string(39, 'x') + ".csv";  // 61 characters
+  const std::string shed60 = "basin\\tanager_shd_" + std::string(38, 'x') + ".r2c";  // 60 characters
+  ASSERT_EQ(par61.size(), 61u);
+  ASSERT_EQ(shed60.size(), 60u);
+  // The name of a file inside its folder as the in-memory file system holds it.
+  const auto inside = [](std::string name) { return name.replace(name.find('\\'), 1, "/"); };
 
   std::vector<Case> cases = {
       {"unedited example", [](Files&) {}, 0, "", true, {}},
@@ -176,6 +185,55 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
        1, "Program aborted in read_par_parser @ 280", false,
        {evt + "63: :parfilename basin/tanager_par.csv opens tanager_par.csv: a name keeps only its part after the "
               "last \"/\"; basin\\tanager_par.csv names the file inside the folder"}},
+      {":basinfilename with a leading /", event([basinLine](std::string t) {
+         return replaced(t, basinLine, ":basinfilename /tanager_shd.r2c");
+       }),
+       1, noShed, false,
+       {evt + "62: :basinfilename /tanager_shd.r2c opens tanager_shd.r2c: a name keeps only its part after the last "
+              "\"/\"; \\tanager_shd.r2c names the file inside the folder"}},
+      {"a / name that a later line replaces", event([basinLine](std::string t) {
+         return replaced(t, basinLine, ":basinfilename basin/old.r2c\n" + basinLine);
+       }),
+       0, "", true, {}},
+
+      // File names with a blank, or longer than the 60 characters a name keeps.
+      {":basinfilename with a blank", event([basinLine](std::string t) {
+         return replaced(t, basinLine, ":basinfilename \"my basin\\tanager_shd.r2c\"");
+       }),
+       0, "", true,
+       {evt + "62: :basinfilename \"my basin\\tanager_shd.r2c\" opens basin\\tanager_shd.r2c: a name keeps only "
+              "its part after the last blank, even in quotes"}},
+      {"a quoted name with blanks only around it", event([basinLine](std::string t) {
+         return replaced(t, basinLine, ":basinfilename \"  basin\\tanager_shd.r2c \"");
+       }),
+       0, "", true, {}},
+      {":parfilename of 61 characters", event([par61](std::string t) {
+         return replaced(t, "basin\\tanager_par.csv", par61);
+       }),
+       1, "Program aborted in read_par_parser @ 280", false,
+       {evt + "63: :parfilename " + par61 + " opens " + par61.substr(0, 60) + ": a name keeps its first 60 "
+              "characters"}},
+      {":basinfilename of 61 characters whose first 60 name an old copy", [shed60, inside](Files& f) {
+         f[kEvent] = replaced(f[kEvent], "basin\\tanager_shd.r2c", shed60 + "c");
+         f[inside(shed60)] = f[kShed];
+       },
+       0, "", true,
+       {evt + "62: :basinfilename " + shed60 + "c opens " + shed60 + ": a name keeps its first 60 characters"}},
+      {":basinfilename of 60 characters", [shed60, inside](Files& f) {
+         f[kEvent] = replaced(f[kEvent], "basin\\tanager_shd.r2c", shed60);
+         f[inside(shed60)] = f[kShed];
+       },
+       0, "", true, {}},
+
+      // A quoted chained name left open takes the keyword lines up to the
+      // next quote, an apostrophe in a remark.
+      {"open quote among the chained names", event([basinLine](std::string t) {
+         t = replaced(t, basinLine + "\n", basinLine + "\n:noeventstofollow 0\n'Tanager Creek, spring run\n");
+         return replaced(t, "rag.tb0\n", "rag.tb0\n# the creeks' gauges\n");
+       }),
+       1, "Program aborted in read_par_parser @ 280", false,
+       {evt + "65" + openQuote + ":parfilename                  basin\\tanager_par.csv",
+        evt + "66" + openQuote + ":pointprecip                  radcl\\20210401_rag.tb0"}},
   };
 
   // The line after ":noeventstofollow 0" or "-1" is taken as a chained event
