@@ -158,6 +158,28 @@ TEST_F(LimitReportTest, ComparesEveryRowOnItsOwnNumbersWhateverTheNameHolds) {
   }
 }
 
+// No character of a class name (a line end aside, which a name read from a
+// line cannot hold) stops a row from reading: each byte, at the start, in the
+// middle and as the sixth character of the name, with the row's value below
+// its limit.
+TEST_F(LimitReportTest, EveryCharacterOfAClassNameReads) {
+  for (int code = 0; code < 256; ++code) {
+    if (code == '\n') continue;
+    const char c = static_cast<char>(code);
+    const std::string name = std::string(1, c) + "a" + c + "b " + c;
+    SCOPED_TRACE(code);
+    rs.reset();
+    console.output.clear();
+    fs.files.clear();
+    SetUp();
+    make_classes(1, 1);
+    rs->NCLASS(1) = fixed(name, 10);
+    set("fm_", 1, 0.01f, 0.05f, 0.3f, 1.0f);
+    write_and_check();
+    expect_report({" ERROR:  value < lower limit fm_" + name.substr(0, 6) + " "});
+  }
+}
+
 // The result unit gives back the lines the run wrote, so every row reads as
 // it was written. A row that did not (here the file is changed behind the
 // check's back) is a run-time error naming the line: the report does not
