@@ -181,24 +181,23 @@ TEST_F(LimitReportTest, EveryCharacterOfAClassNameReads) {
 }
 
 // The result unit gives back the lines the run wrote, so every row reads as
-// it was written. A row that did not (here the file is changed behind the
-// check's back) is a run-time error naming the line: the report does not
-// leave rows uncompared without a word.
+// it was written. A row that did not (here the result file is replaced before
+// the check reads it back) is a run-time error naming the line: the report
+// does not leave rows uncompared without a word.
 TEST_F(LimitReportTest, ARowThatDoesNotReadBackAsWrittenIsARunTimeError) {
   struct Case {
     const char* what;
-    std::string to;  // the row of fm_ of class 2 as the check finds it
+    std::string from;  // in the row of fm_ of class 2; "" cuts the file before it
+    std::string to;
     const char* message;
   };
-  const std::string unread = "Ostrich_input_info.txt:3: the list row fm_cls02 does not read back as it was written";
+  const char* unread = "Ostrich_input_info.txt:3: the list row fm_cls02 does not read back as it was written";
   const Case cases[] = {
-      {"another name", "fm_cls03        0.200000      0.500000E-01  0.300000     none  none  none  free ", unread.c_str()},
-      {"a number that does not read", "fm_cls02        0.2x0000      0.500000E-01  0.300000     none  none  none  free ",
-       unread.c_str()},
-      {"a slash before the third number", "fm_cls02        0.200000      0.500000E-01 / 0.30000     none  none  none  free ",
-       unread.c_str()},
-      {"too few numbers", "fm_cls02        0.200000      0.500000E-01", unread.c_str()},
-      {"the file ends before the row", "", "Ostrich_input_info.txt:3: end of file"},
+      {"another name", "fm_cls02", "fm_cls03", unread},
+      {"a number that does not read", "0.200000", "0.2x0000", unread},
+      {"a slash before the third number", "0.500000E-01  0.300000", "0.500000E-01 / 0.30000", unread},
+      {"too few numbers", "  0.300000     none  none  none  free ", "", unread},
+      {"the file ends before the row", "", "", "Ostrich_input_info.txt:3: end of file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,10 +212,13 @@ TEST_F(LimitReportTest, ARowThatDoesNotReadBackAsWrittenIsARunTimeError) {
       write_and_check([&c](std::string& text) {
         const std::size_t row = text.find("fm_cls02");
         ASSERT_NE(row, std::string::npos);
-        if (c.to.empty())
+        if (c.from.empty()) {
           text.erase(row);
-        else
-          text.replace(row, text.find('\n', row) - row, c.to);
+          return;
+        }
+        const std::size_t at = text.find(c.from, row);
+        ASSERT_LT(at, text.find('\n', row));
+        text.replace(at, c.from.size(), c.to);
       });
       ADD_FAILURE() << "no error";
     } catch (const RunStop& stop) {

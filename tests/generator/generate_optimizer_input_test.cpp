@@ -458,9 +458,11 @@ TEST_F(MemoryRun, TheLimitCheckComparesEveryRowWhateverTheClassNameHolds) {
       {"a comma", {{land, replaced(land, "wetland", "'wet,2'")}}, {{"_wetlan", "_wet,2 "}}, {retnCrops}},
       // pwr of the river class with the blank lies above its limit too.
       {"a blank in the first six characters",
-       {{river, ":RiverClassName        'Open Water'"}, {pwrhgh, ":pwrhgh                2.0         3.0         3.0"}},
+       {{river, ":RiverClassName        'Open Water'"},
+        {pwrhgh, ":pwrhgh                2.0         3.0         3.0"}},
        {{"_headwa", "_Open W"},
-        {"pwr_Open W       2.20000      0.500000       3.00000", "pwr_Open W       2.20000      0.500000       2.00000"}},
+        {"pwr_Open W       2.20000      0.500000       3.00000",
+         "pwr_Open W       2.20000      0.500000       2.00000"}},
        {" ERROR:  value > upper limit pwr_Open W", retnCrops},
        {"flz_Open W holds a blank: Ostrich reads flz_Open and then W",
         "pwr_Open W holds a blank: Ostrich reads pwr_Open and then W",
