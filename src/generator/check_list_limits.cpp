@@ -1,16 +1,15 @@
 #include "generator/check_list_limits.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "generator/parameter_layout.h"
 #include "generator/result_file.h"
-#include "parameters/par_messages.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
+#include "toolkit/run_stop.h"
 
 namespace kv {
 
@@ -25,18 +24,18 @@ ListReader::NextRecord next_result_line(RunState& rs) {
   return [&rs](std::string& record) { return rs.units.read_line(kResultUnit, record) == 0; };
 }
 
-// Console and log: the read-back of the list stopped at the row `name`, and
-// it and the rows after it, `count` in all, were not compared.
-void warn_rows_not_compared(RunState& rs, std::string_view name, std::size_t count) {
-  const std::string stopped = "the limit check stopped at the list row " + std::string(name) +
-                              ", which does not read as a name and three numbers:";
-  const std::string lost = count == 1 ? "that row, the last of the list, was not compared."
-                                      : "the " + plain_integer(static_cast<std::int64_t>(count)) +
-                                            " rows from there to the end of the list were not compared.";
-  par_console(rs, "WARNING: " + stopped);
-  par_console(rs, lost);
-  par_log(rs, "Warning: " + stopped);
-  par_log(rs, "Warning: " + lost);
+// The value, lower limit and upper limit of a list row read back as
+// `record`, whose name field the list writer wrote as `nameField`: the three
+// numbers are read from the printed text after that field, so the name may
+// hold anything. False when the record is not such a row: it does not begin
+// with its name field, or three numbers do not follow it (a malformed number,
+// too few of them, or a slash before the third).
+bool read_listed_numbers(std::string_view record, std::string_view nameField, float& checkValue,
+                         float& checkLow, float& checkHigh) {
+  if (!record.starts_with(nameField)) return false;
+  ListReader numbers(record.substr(nameField.size()));
+  numbers(checkValue)(checkLow)(checkHigh);
+  return numbers.ok() && !numbers.ended_by_slash();
 }
 
 }  // namespace
@@ -62,32 +61,29 @@ void CHECK_LIST_LIMITS(RunState& rs) {
     require(header, rs.units.where(kResultUnit));
   }
 
-  int readStatus = 0;
   int errorCount = 0;
-  // Kept from row to row: a read that a slash ends leaves the numbers it did
-  // not reach as the previous row gave them.
-  float checkValue = 0.0f;
-  float checkLow = 0.0f;
-  float checkHigh = 0.0f;
   rs.console.line("");
   rs.console.line("");
   rs.console.line(FreeLine().text(kBang).str());
   report.push_back(FreeLine().str());
   report.push_back(FreeLine().text(kBang).str());
 
-  // Every list row is read once; the first note line after the list ends the
-  // loop, its second word being no number. A row that does not read as a name
-  // and three numbers (its name holds white space or a comma) ends it too.
-  std::size_t rowsRead = 0;
-  while (readStatus == 0) {
-    readStatus = rs.units.read_line(kResultUnit, record);
-    if (readStatus != 0) break;
-    ListReader row(record, next_result_line(rs));
-    row(KEYWORD)(checkValue)(checkLow)(checkHigh);
-    readStatus = row.status();
-    if (readStatus != 0) break;
-    ++rowsRead;
-    const std::string name = KEYWORD.substr(0, 10);
+  // The list's rows as the writers wrote them, each read back once and
+  // compared on its own numbers; the note lines after the list are not read
+  // here. The result unit gives back the lines this run wrote, so every row
+  // reads; one that did not would be a fault of the program, not of the
+  // user's files, and ends the run rather than leave a report that compared
+  // less than the list.
+  const std::vector<std::string> listRows = list_row_names(rs);
+  for (const std::string& nameField : listRows) {
+    rs.units.read_line_or_fail(kResultUnit, record);
+    float checkValue = 0.0f;
+    float checkLow = 0.0f;
+    float checkHigh = 0.0f;
+    if (!read_listed_numbers(record, nameField, checkValue, checkLow, checkHigh))
+      runtime_error(rs.units.where(kResultUnit) + ": the list row " + std::string(written_name(nameField)) +
+                    " does not read back as it was written");
+    const std::string name = fixed(nameField, 10);
     if (checkLow > checkValue) {
       both(FreeLine().text("ERROR:  value < lower limit ").text(name).str());
       ++errorCount;
@@ -96,14 +92,7 @@ void CHECK_LIST_LIMITS(RunState& rs) {
       ++errorCount;
     }
   }
-  // The list's rows as the writers wrote them: when the read-back ended
-  // before the last of them, the rows from there on were not compared, and
-  // the user is told so rather than that no errors were found.
-  const std::vector<std::string> listRows = list_row_names(rs);
-  if (rowsRead < listRows.size())
-    warn_rows_not_compared(rs, written_name(listRows[rowsRead]), listRows.size() - rowsRead);
-  else if (errorCount == 0)
-    rs.console.line(FreeLine().text("No errors found").str());
+  if (errorCount == 0) rs.console.line(FreeLine().text("No errors found").str());
 
   const std::string parameterFile = fixed(rs.FLN(2), 256).substr(0, 40);
   both(FreeLine().text("IMPORTANT: ").str());

@@ -94,7 +94,9 @@ std::string_view ostrich_name(std::string_view nameField);
 // ("fm_water " gives "fm_water", "flz_Open W" stays whole).
 std::string_view written_name(std::string_view nameField);
 
-// The name fields of every row the parameter list holds, in list order.
+// The name fields of every row the parameter list holds, in list order: the
+// list writer writes each row from its field, and the limit check reads each
+// row back after it.
 std::vector<std::string> list_row_names(const RunState& rs);
 
 // Calls row(p, cls) for every row the parameter list holds for the parameters

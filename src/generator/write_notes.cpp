@@ -17,8 +17,6 @@ constexpr std::string_view kTemplateHeading = "Stuff for the tpl file";
 }  // namespace
 
 void WRITE_NOTES(RunState& rs) {
-  // The first note line also ends the read-back of the parameter list: its
-  // second word is no number.
   for (int k = 0; k < 3; ++k) rs.units.write_line(kResultUnit, FreeLine().text(kWetlandNote).str());
   rs.units.write_line(kResultUnit, FreeLine().str());
   for (int k = 0; k < 3; ++k) rs.units.write_line(kResultUnit, FreeLine().text(kTemplateHeading).str());

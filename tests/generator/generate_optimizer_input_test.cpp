@@ -309,10 +309,9 @@ std::string replaced_everywhere(std::string text, const std::string& from, const
 
 // Whole runs on the example with edited class-name lines. Padded and
 // remarked names lines are read without a word; names that Ostrich splits
-// are named after the limit report, and a limit check that ends at such a row
-// says so in place of its error lines beyond that row. The console and the
-// log change only by these lines; the result file only by the class names
-// (and the report by the rows the check did not reach).
+// are named after the limit report, whose error lines stay those of the
+// example. The console and the log change only by these lines; the result
+// file only by the class names.
 TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
   using Edits = std::vector<std::pair<std::string, std::string>>;
   struct Case {
@@ -320,17 +319,10 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
     Edits edits;                      // of the parameter file
     Edits renames;                    // of list names, in the result and on the console
     std::string lineWarning;          // after "Warning: basin\tanager_par.csv:"
-    std::size_t errorsKept = 2;       // of the example's two limit report errors
-    std::vector<std::string> limitWarning = {};  // after "WARNING: " / "Warning: "
-    std::vector<std::string> refused = {};       // lines of the name warning
+    std::vector<std::string> refused = {};  // lines of the name warning
   };
   const std::string river = ":RiverClassName        headwater   uplands     plains";
   const std::string land = ":ClassName             conifer     crops       grassland   wetland     water       impervious";
-  const std::string stopped = "the limit check stopped at the list row ";
-  const std::string unread = ", which does not read as a name and three numbers:";
-  const auto notCompared = [](int rows) {
-    return "the " + std::to_string(rows) + " rows from there to the end of the list were not compared.";
-  };
   const Case cases[] = {
       {"padded names lines", {{land, land + ",,,,"}, {river, river + ",,, , ,,"}}, {}, ""},
       {"remarks after the names",
@@ -343,8 +335,6 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
        {{"headwater   uplands  ", "'hw\tone'  'hw\ttwo'  "}},
        {{"_headwa", "_hw\tone"}, {"_upland", "_hw\ttwo"}},
        "",
-       0,
-       {stopped + "flz_hw\tone" + unread, notCompared(44)},
        {"flz_hw\tone holds a tab: Ostrich reads flz_hw and then one",
         "flz_hw\ttwo holds a tab: Ostrich reads flz_hw and then two",
         "pwr_hw\tone holds a tab: Ostrich reads pwr_hw and then one",
@@ -356,8 +346,6 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
        {{"headwater   uplands", "'Open Water' uplands"}},
        {{"_headwa", "_Open W"}},
        "",
-       0,
-       {stopped + "flz_Open W" + unread, notCompared(44)},
        {"flz_Open W holds a blank: Ostrich reads flz_Open and then W",
         "pwr_Open W holds a blank: Ostrich reads pwr_Open and then W",
         "aa2_Open W holds a blank: Ostrich reads aa2_Open and then W"}},
@@ -365,8 +353,6 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
        {{"uplands     plains", "uplands     'low plains'"}},
        {{"_plains", "_low pl"}},
        "",
-       1,
-       {stopped + "pwr_low pl" + unread, notCompared(40)},
        {"pwr_low pl holds a blank: Ostrich reads pwr_low and then pl",
         "r2n_low pl holds a blank: Ostrich reads r2n_low and then pl",
         "aa2_low pl holds a blank: Ostrich reads aa2_low and then pl"}},
@@ -383,8 +369,6 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
   };
   const auto [plainConsole, plainFiles] = run_on(files);
   const std::string endBox = " ********************************************************\n *                       END";
-  const std::vector<std::string> plainErrors = {" ERROR:  value > upper limit pwr_upland",
-                                                " ERROR:  value < lower limit retn_crops"};
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -399,21 +383,10 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
     std::string expectedResult = plainFiles.at("Ostrich_input_info.txt");
     std::string expectedConsole = plainConsole;
     std::string expectedLog = plainFiles.at("fort.98");
-    for (std::size_t k = c.errorsKept; k < plainErrors.size(); ++k) {
-      const std::string padded = plainErrors[k] + std::string(72 - plainErrors[k].size(), ' ') + "\n";
-      ASSERT_NE(expectedResult.find(padded), std::string::npos);
-      expectedResult.erase(expectedResult.find(padded), padded.size());
-      expectedConsole.erase(expectedConsole.find(plainErrors[k] + "\n"), plainErrors[k].size() + 1);
-    }
     if (!c.lineWarning.empty()) {
       const std::string warning = " Warning: basin\\tanager_par.csv:" + c.lineWarning + "\n";
       expectedConsole.insert(expectedConsole.find("\n F\n") + 4, warning);
       expectedLog += warning;
-    }
-    if (!c.limitWarning.empty()) {
-      expectedConsole.insert(expectedConsole.find(" IMPORTANT: \n"),
-                             " WARNING: " + c.limitWarning[0] + "\n " + c.limitWarning[1] + "\n");
-      expectedLog += " Warning: " + c.limitWarning[0] + "\n Warning: " + c.limitWarning[1] + "\n";
     }
     if (!c.refused.empty()) {
       const std::string advice = "Ostrich stops on them until the classes are renamed or the rows edited.";
@@ -430,6 +403,118 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
     for (const auto& [from, to] : c.renames) {
       expectedResult = replaced_everywhere(expectedResult, from, to);
       expectedConsole = replaced_everywhere(expectedConsole, from, to);
+    }
+    EXPECT_EQ(shown, expectedConsole);
+    EXPECT_EQ(written.at("fort.98"), expectedLog);
+    EXPECT_EQ(written.at("Ostrich_input_info.txt"), expectedResult);
+  }
+}
+
+// Replaces the error lines of the limit report in `text` (the console, or the
+// result file whose report lines are 72 columns wide) by `errors`, or by
+// "No errors found" on the console when there are none.
+std::string with_report_errors(std::string text, const std::vector<std::string>& errors, bool resultFile) {
+  const auto shown = [resultFile](const std::string& line) {
+    return resultFile ? line + std::string(72 - line.size(), ' ') + "\n" : line + "\n";
+  };
+  const std::string bang = shown(" " + std::string(56, '!'));
+  const std::size_t from = text.find(bang) + bang.size();
+  const std::size_t to = text.find(shown(" IMPORTANT: "), from);
+  std::string lines;
+  for (const std::string& e : errors) lines += shown(e);
+  if (errors.empty() && !resultFile) lines = " No errors found\n";
+  return text.replace(from, to - from, lines);
+}
+
+// Whole runs on the example in which pwr of uplands lies within its limits,
+// so that retn of crops is the one value outside its limits, with class names
+// that hold a slash, a blank before a digit, a comma, or a blank within the
+// six characters the list keeps. Every row is compared on its own numbers:
+// the report names exactly the rows outside their limits, by the first ten
+// characters of their names. The console, the log and the result file differ
+// from those of plain names only by the names and the name warning.
+TEST_F(MemoryRun, TheLimitCheckComparesEveryRowWhateverTheClassNameHolds) {
+  using Edits = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    Edits edits;    // of the parameter file
+    Edits renames;  // of the result, in order: list names, and a changed limit
+    std::vector<std::string> errors;
+    std::vector<std::string> refused = {};  // lines of the name warning
+  };
+  const std::string pwrhgh = ":pwrhgh                3.0         2.5         3.0";
+  const std::string land = ":ClassName             conifer     crops       grassland   wetland";
+  const std::string river = ":RiverClassName        headwater";
+  const std::string retnCrops = " ERROR:  value < lower limit retn_crops";
+  const auto blank = [](const char* prefix) {
+    return std::string(prefix) + "_wet 2 holds a blank: Ostrich reads " + prefix + "_wet and then 2";
+  };
+  const Case cases[] = {
+      {"a slash", {{land, replaced(land, "crops      ", "'crop/grass'")}}, {{"_crops ", "_crop/g"}},
+       {" ERROR:  value < lower limit retn_crop/"}},
+      {"a blank before a digit", {{land, replaced(land, "wetland", "'wet 2'")}}, {{"_wetlan", "_wet 2 "}},
+       {retnCrops},
+       {blank("fpet"), blank("ak"), blank("akfs"), blank("retn"), blank("ak2"), blank("fm")}},
+      {"a comma", {{land, replaced(land, "wetland", "'wet,2'")}}, {{"_wetlan", "_wet,2 "}}, {retnCrops}},
+      // pwr of the river class with the blank lies above its limit too.
+      {"a blank in the first six characters",
+       {{river, ":RiverClassName        'Open Water'"},
+        {pwrhgh, ":pwrhgh                2.0         3.0         3.0"}},
+       {{"_headwa", "_Open W"},
+        {"pwr_Open W       2.20000      0.500000       3.00000",
+         "pwr_Open W       2.20000      0.500000       2.00000"}},
+       {" ERROR:  value > upper limit pwr_Open W", retnCrops},
+       {"flz_Open W holds a blank: Ostrich reads flz_Open and then W",
+        "pwr_Open W holds a blank: Ostrich reads pwr_Open and then W",
+        "aa2_Open W holds a blank: Ostrich reads aa2_Open and then W"}},
+  };
+
+  const auto run_on = [](kv::MemoryFileSystem input) {
+    kv::MemoryConsole screen;
+    auto rs = std::make_unique<kv::RunState>(screen, input);
+    kv::GENERATE_OPTIMIZER_INPUT(*rs);
+    EXPECT_EQ(screen.errors, "");
+    return std::make_pair(screen.output, input.files);
+  };
+  const auto edited = [this](const Edits& edits) {
+    kv::MemoryFileSystem input = files;
+    std::string& par = input.files[kParFile];
+    for (const auto& [from, to] : edits) {
+      EXPECT_NE(par.find(from), std::string::npos) << from;
+      if (par.find(from) != std::string::npos) par.replace(par.find(from), from.size(), to);
+    }
+    return input;
+  };
+  const Edits oneError = {{pwrhgh, ":pwrhgh                3.0         3.0         3.0"}};
+  const auto [plainConsole, plainFiles] = run_on(edited(oneError));
+  ASSERT_NE(plainConsole.find(retnCrops + "\n IMPORTANT: \n"), std::string::npos);
+  ASSERT_EQ(plainConsole.find("ERROR:  value > upper limit"), std::string::npos);
+  const std::string endBox = " ********************************************************\n *                       END";
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Edits edits = oneError;
+    for (const auto& e : c.edits)
+      if (e.first == pwrhgh) edits.front().second = e.second;
+      else edits.push_back(e);
+    const auto [shown, written] = run_on(edited(edits));
+
+    std::string expectedResult = plainFiles.at("Ostrich_input_info.txt");
+    for (const auto& [from, to] : c.renames) expectedResult = replaced(expectedResult, from, to);
+    expectedResult = with_report_errors(expectedResult, c.errors, true);
+    std::string expectedConsole = with_report_errors(plainConsole, c.errors, false);
+    std::string expectedLog = plainFiles.at("fort.98");
+    if (!c.refused.empty()) {
+      const std::string advice = "Ostrich stops on them until the classes are renamed or the rows edited.";
+      std::string block = " WARNING: Ostrich will refuse these parameter names:\n";
+      expectedLog += " Warning: Ostrich will refuse these parameter names:\n";
+      for (const std::string& line : c.refused) {
+        block += " " + line + "\n";
+        expectedLog += " Warning: " + line + "\n";
+      }
+      block += " " + advice + "\n\n";
+      expectedLog += " Warning: " + advice + "\n";
+      expectedConsole.insert(expectedConsole.rfind(endBox), block);
     }
     EXPECT_EQ(shown, expectedConsole);
     EXPECT_EQ(written.at("fort.98"), expectedLog);
