@@ -450,12 +450,12 @@ TEST_F(MemoryRun, TheLimitCheckComparesEveryRowWhateverTheClassNameHolds) {
     return std::string(prefix) + "_wet 2 holds a blank: Ostrich reads " + prefix + "_wet and then 2";
   };
   const Case cases[] = {
-      {"a slash", {{land, replaced(land, "crops      ", "'crop/grass'")}}, {{"_crops ", "_crop/g"}},
+      {"a slash", {{land, replaced_everywhere(land, "crops      ", "'crop/grass'")}}, {{"_crops ", "_crop/g"}},
        {" ERROR:  value < lower limit retn_crop/"}},
-      {"a blank before a digit", {{land, replaced(land, "wetland", "'wet 2'")}}, {{"_wetlan", "_wet 2 "}},
+      {"a blank before a digit", {{land, replaced_everywhere(land, "wetland", "'wet 2'")}}, {{"_wetlan", "_wet 2 "}},
        {retnCrops},
        {blank("fpet"), blank("ak"), blank("akfs"), blank("retn"), blank("ak2"), blank("fm")}},
-      {"a comma", {{land, replaced(land, "wetland", "'wet,2'")}}, {{"_wetlan", "_wet,2 "}}, {retnCrops}},
+      {"a comma", {{land, replaced_everywhere(land, "wetland", "'wet,2'")}}, {{"_wetlan", "_wet,2 "}}, {retnCrops}},
       // pwr of the river class with the blank lies above its limit too.
       {"a blank in the first six characters",
        {{river, ":RiverClassName        'Open Water'"},
@@ -500,7 +500,7 @@ TEST_F(MemoryRun, TheLimitCheckComparesEveryRowWhateverTheClassNameHolds) {
     const auto [shown, written] = run_on(edited(edits));
 
     std::string expectedResult = plainFiles.at("Ostrich_input_info.txt");
-    for (const auto& [from, to] : c.renames) expectedResult = replaced(expectedResult, from, to);
+    for (const auto& [from, to] : c.renames) expectedResult = replaced_everywhere(expectedResult, from, to);
     expectedResult = with_report_errors(expectedResult, c.errors, true);
     std::string expectedConsole = with_report_errors(plainConsole, c.errors, false);
     std::string expectedLog = plainFiles.at("fort.98");
