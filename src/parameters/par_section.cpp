@@ -248,7 +248,7 @@ constexpr bool ends_word(char c) { return c == ' ' || c == '\t' || c == ','; }
 // The warning for a line that a slash ends before the values it needs:
 // where it ends ("a slash", or "the slash in Shrub/Scrub" when it is part of
 // a word), what it gave before, and on a names line that a name holding a
-// slash must be quoted.
+// slash must be quoted ("quote a name that holds a slash: 'Shrub/Scrub'").
 std::string slash_fault(const std::string& kw, const ValueTarget& target, std::string_view line,
                         const ListReader& reader, const ItemsRead& items) {
   const std::size_t slash = std::min(reader.slash_offset(), line.size() - 1);
@@ -263,7 +263,7 @@ std::string slash_fault(const std::string& kw, const ValueTarget& target, std::s
                      plain_integer(target.count()) + class_noun(target) + "; " + left_classes(target, items);
   if (target.names() && word != "/" && begin > 0) {
     const char quote = word.find('\'') == std::string_view::npos ? '\'' : '"';
-    text += "; a name that holds a slash must be quoted: ";
+    text += "; quote a name that holds a slash: ";
     text += quote;
     text += word;
     text += quote;
