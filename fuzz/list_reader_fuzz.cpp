@@ -1,10 +1,12 @@
 // Free-format reader on any text. The input's first line lists the items of
 // one read statement, one character each: i an integer, r a real, t a text
 // field of 10 characters, w one of 1, I three integers, R three reals, T three
-// text fields of 4 characters; the first character u makes it a unit read that
-// continues over the following lines, otherwise the second line is read alone.
-// The reader must stay within its record, keep the status rules and turn a
-// failure into a run-time error when no status is asked for.
+// text fields of 4 characters, s passes over the rest of a repeat; the first
+// character u makes it a unit read that continues over the following lines,
+// otherwise the second line is read alone. The reader must stay within its
+// record, keep the status rules, say that a failed item took nothing, point at
+// the slash that ended a read, and turn a failure into a run-time error when no
+// status is asked for.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -67,8 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 'I': read.values(std::span<std::int32_t>(is)); break;
       case 'R': read.values(std::span<float>(rs)); break;
       case 'T': read.values(std::span<std::string>(ts)); break;
+      case 's': check(read.skip_repeats() >= 0); break;
       default: break;
     }
+    if (!read.ok()) check(read.last_item() == kv::ListReader::Item::None);
+  }
+  if (read.ended_by_slash() && read.extra_records() == 0) {
+    check(read.slash_offset() < record.size() && record[read.slash_offset()] == '/');
   }
   // Fixed-length fields keep their length whatever the input.
   check(t.size() == 10 && w.size() == 1);

@@ -256,7 +256,8 @@ int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWOR
       ListReader read(root);
       read(event.INFLN(entry->slot));
       require(read, where);
-      if (stored != nullptr && read.last_text() != ListReader::Text::None)
+      const ListReader::Item taken = read.last_item();
+      if (stored != nullptr && taken != ListReader::Item::None && taken != ListReader::Item::Null)
         *stored = StoredFileName{entry->slot, std::string(trimmed(word)), std::string(trimmed(root))};
       break;
     }

@@ -1,6 +1,8 @@
 #include "parameters/par_section.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "parameters/par_messages.h"
 #include "rundata/warning.h"
@@ -79,39 +81,65 @@ ValueTarget ValueTarget::limit(ParameterStore& store, LimitId id, LimitPart part
   return t;
 }
 
-std::int64_t ValueTarget::read(ListReader& reader) const {
+ItemsRead ValueTarget::read(ListReader& reader) const {
+  ItemsRead items;
+  // Notes what item `i` took; false once the read has ended.
+  const auto took = [&](std::int64_t i) {
+    switch (reader.last_item()) {
+      case ListReader::Item::None:
+        return false;
+      case ListReader::Item::Null:
+        items.nulls.push_back(i);
+        break;
+      case ListReader::Item::EmptyQuotes:
+        items.blanked.push_back(i);
+        break;
+      case ListReader::Item::Plain:
+      case ListReader::Item::Quoted:
+        break;
+    }
+    items.taken = i;
+    return true;
+  };
   // Every element is read through the checked index, one item at a time, so
   // a count larger than an array can never write outside it.
-  const auto each = [&](auto&& element) -> std::int64_t {
+  const auto each = [&](auto&& element) {
     for (std::int64_t i = 1; i <= count_; ++i) {
       reader(element(i));
-      if (!reader.ok()) return i - 1;
+      if (!took(i)) break;
     }
-    return count();
   };
   switch (kind_) {
     case Kind::Int:
       reader(*int_);
+      took(1);
       break;
     case Kind::Real:
       reader(*real_);
+      took(1);
       break;
     case Kind::IntEach:
-      return each([this](std::int64_t i) -> std::int32_t& { return (*ints_)(i); });
+      each([this](std::int64_t i) -> std::int32_t& { return (*ints_)(i); });
+      break;
     case Kind::RealEach:
-      return each([this](std::int64_t i) -> float& { return (*reals_)(i); });
+      each([this](std::int64_t i) -> float& { return (*reals_)(i); });
+      break;
     case Kind::TextEach:
-      return each([this](std::int64_t i) -> std::string& { return (*texts_)(i); });
+      each([this](std::int64_t i) -> std::string& { return (*texts_)(i); });
+      break;
     case Kind::Row:
-      return each([this](std::int64_t i) -> float& { return (*table_)(fixed_, i); });
+      each([this](std::int64_t i) -> float& { return (*table_)(fixed_, i); });
+      break;
     case Kind::Column:
-      return each([this](std::int64_t i) -> float& { return (*table_)(i, fixed_); });
+      each([this](std::int64_t i) -> float& { return (*table_)(i, fixed_); });
+      break;
     case Kind::Limit: {
       const LimitSetInfo& set = limit_set(limit_);
-      return each([&](std::int64_t i) -> float& { return set.at(*store_, part_, i); });
+      each([&](std::int64_t i) -> float& { return set.at(*store_, part_, i); });
+      break;
     }
   }
-  return reader.ok() ? 1 : 0;
+  return items;
 }
 
 namespace {
@@ -126,12 +154,67 @@ std::string class_noun(const ValueTarget& target) {
   return " " + class_word(target) + (target.count() == 1 ? "" : "es");
 }
 
-// "class 3 keeps ...", "classes 2 to 6 keep ...", "river classes 1 to 2 keep ...".
-std::string classes_from(const ValueTarget& target, std::int64_t first) {
-  const std::int64_t last = target.count();
-  const std::string noun = class_word(target);
-  if (first == last) return noun + " " + plain_integer(last) + " keeps its earlier value";
-  return noun + "es " + plain_integer(first) + " to " + plain_integer(last) + " keep their earlier values";
+// A set of classes names at most this many runs, and then how many more.
+constexpr std::size_t kShownRuns = 6;
+
+// The classes `items` (ascending, each once, at least one) in runs of
+// neighbours: "class 3", "classes 2 to 6", "classes 2 and 4 to 6", "river
+// classes 1, 3 and 5", "classes 1, 3, 5, 7, 9, 11 and 20 more".
+std::string class_set(const ValueTarget& target, const std::vector<std::int64_t>& items) {
+  struct Run {
+    std::int64_t first;
+    std::int64_t last;
+  };
+  std::vector<Run> runs;
+  for (std::int64_t item : items) {
+    if (!runs.empty() && runs.back().last + 1 == item) {
+      runs.back().last = item;
+    } else {
+      runs.push_back({item, item});
+    }
+  }
+  const std::size_t shown = std::min(runs.size(), kShownRuns);
+  std::int64_t more = 0;
+  for (std::size_t r = shown; r < runs.size(); ++r) more += runs[r].last - runs[r].first + 1;
+  std::string text = class_word(target) + (items.size() == 1 ? " " : "es ");
+  for (std::size_t r = 0; r < shown; ++r) {
+    if (r > 0) text += (r + 1 == shown && more == 0) ? " and " : ", ";
+    text += plain_integer(runs[r].first);
+    if (runs[r].last != runs[r].first) text += " to " + plain_integer(runs[r].last);
+  }
+  if (more > 0) text += " and " + plain_integer(more) + " more";
+  return text;
+}
+
+// What the classes that a line did not give a value or a name are left
+// with: "classes 2 and 4 to 6 keep their earlier values", and on a names line
+// "class 6 gets no name" for the names that empty quotes blanked.
+std::string left_classes(const ValueTarget& target, const ItemsRead& items) {
+  if (!target.per_class()) return "it keeps its earlier value";
+  std::vector<std::int64_t> kept = items.nulls;
+  for (std::int64_t i = items.taken + 1; i <= target.count(); ++i) kept.push_back(i);
+  std::string text;
+  if (!kept.empty()) {
+    text = class_set(target, kept) + (kept.size() == 1 ? " keeps its earlier value" : " keep their earlier values");
+  }
+  if (!items.blanked.empty()) {
+    if (!text.empty()) text += "; ";
+    text += class_set(target, items.blanked) + (items.blanked.size() == 1 ? " gets no name" : " get no name");
+  }
+  return text;
+}
+
+// What a line gave for the items it took: "4 values", "1 name", "no values",
+// with " and 2 empty cells" when some of them were empty.
+std::string given(const ValueTarget& target, const ItemsRead& items) {
+  const std::int64_t empty = static_cast<std::int64_t>(items.nulls.size() + items.blanked.size());
+  const std::int64_t written = items.taken - empty;
+  const std::string what = target.names() ? " name" : " value";
+  std::string text = written == 0   ? "no" + what + "s"
+                     : written == 1 ? "1" + what
+                                    : plain_integer(written) + what + "s";
+  if (empty > 0) text += " and " + plain_integer(empty) + (empty == 1 ? " empty cell" : " empty cells");
+  return text;
 }
 
 // What was wrong with the failed value of a read.
@@ -143,50 +226,119 @@ std::string value_fault(const ValueTarget& target, const ListReader& reader) {
   return "is not a number: " + value;
 }
 
-// The warning for a keyword line whose read with status failed after
-// `filled` values, or "" when the line read whole.
-std::string read_fault(std::string_view keyword, const ValueTarget& target, const ListReader& reader,
-                       std::int64_t filled) {
-  if (reader.ok()) return "";
-  const std::string kw(keyword.ends_with(',') ? keyword.substr(0, keyword.size() - 1) : keyword);
+// The warning for a keyword line whose read with status failed: the values
+// ran out or one was malformed.
+std::string read_fault(const std::string& kw, const ValueTarget& target, const ListReader& reader,
+                       const ItemsRead& items) {
   const bool ranOut = reader.failure_kind() == ListReader::Failure::RanOut;
   if (!target.per_class()) {
     if (ranOut) return kw + " has no value; it keeps its earlier value";
     return "the value of " + kw + " " + value_fault(target, reader) + "; it keeps its earlier value";
   }
-  const std::int64_t failing = filled + 1;
   if (ranOut) {
-    const std::string what = target.names() ? " name" : " value";
-    const std::string given = filled == 0   ? "no" + what + "s"
-                              : filled == 1 ? "1" + what
-                                            : plain_integer(filled) + what + "s";
-    return kw + " has " + given + " for " + plain_integer(target.count()) + class_noun(target) + "; " +
-           classes_from(target, failing);
+    return kw + " has " + given(target, items) + " for " + plain_integer(target.count()) + class_noun(target) +
+           "; " + left_classes(target, items);
   }
-  return "value " + plain_integer(failing) + " of " + kw + " " + value_fault(target, reader) + "; " +
-         classes_from(target, failing);
+  return "value " + plain_integer(items.taken + 1) + " of " + kw + " " + value_fault(target, reader) + "; " +
+         left_classes(target, items);
+}
+
+constexpr bool ends_word(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// The warning for a line that a slash ends before the values it needs:
+// where it ends ("a slash", or "the slash in Shrub/Scrub" when it is part of
+// a word), what it gave before, and on a names line that a name holding a
+// slash must be quoted ("quote a name that holds a slash: 'Shrub/Scrub'").
+std::string slash_fault(const std::string& kw, const ValueTarget& target, std::string_view line,
+                        const ListReader& reader, const ItemsRead& items) {
+  const std::size_t slash = std::min(reader.slash_offset(), line.size() - 1);
+  std::size_t begin = slash;
+  while (begin > 0 && !ends_word(line[begin - 1])) --begin;
+  std::size_t end = slash + 1;
+  while (end < line.size() && !ends_word(line[end])) ++end;
+  const std::string_view word = line.substr(begin, end - begin);
+  const std::string where = word == "/" ? "a slash" : "the slash in " + std::string(word);
+  if (!target.per_class()) return kw + " ends at " + where + " before its value; it keeps its earlier value";
+  std::string text = kw + " ends at " + where + " after " + given(target, items) + " for " +
+                     plain_integer(target.count()) + class_noun(target) + "; " + left_classes(target, items);
+  if (target.names() && word != "/" && begin > 0) {
+    const char quote = word.find('\'') == std::string_view::npos ? '\'' : '"';
+    text += "; quote a name that holds a slash: ";
+    text += quote;
+    text += word;
+    text += quote;
+  }
+  return text;
+}
+
+// The warning for a line that read whole but left some of its items by an
+// empty cell (a spreadsheet pads a short row with ",,,,").
+std::string empty_cells(const std::string& kw, const ValueTarget& target, const ItemsRead& items) {
+  if (!target.per_class()) return "the value of " + kw + " is an empty cell; it keeps its earlier value";
+  return kw + " has " + given(target, items) + " for " + plain_integer(target.count()) + class_noun(target) + "; " +
+         left_classes(target, items);
 }
 
 // The warning for a names line that holds more names than classes: an
 // unquoted name with a blank in it takes two classes and shifts the rest.
-// After the names the line needs, an empty value (a spreadsheet pads short
-// rows with ",,,,") is no name, and an unquoted value that begins with "#"
-// starts a remark, which runs to the end of the line; a quoted value is a
-// name whatever it holds.
+// After the names the line needs, an empty cell (a spreadsheet pads short
+// rows with ",,,," or, quoting every cell, with "") is no name, and an
+// unquoted value that begins with "#" starts a remark, which runs to the end
+// of the line; any other quoted value is a name whatever it holds.
 std::string surplus_names(std::string_view keyword, const ValueTarget& target, ListReader& reader) {
-  if (!target.names() || !reader.ok() || reader.ended_by_slash()) return "";
   std::int64_t more = 0;
   // A one-character field: each further value's first character is all the
   // test needs.
-  for (std::string first(1, ' '); reader(first).ok() && !reader.ended_by_slash();) {
-    const ListReader::Text taken = reader.last_text();
-    if (taken == ListReader::Text::None) continue;
-    if (taken == ListReader::Text::Plain && first[0] == '#') break;
-    ++more;
+  for (std::string first(1, ' ');;) {
+    reader(first);
+    const ListReader::Item taken = reader.last_item();
+    if (taken == ListReader::Item::None) break;
+    const std::int64_t repeated = reader.skip_repeats();
+    if (taken == ListReader::Item::Null || taken == ListReader::Item::EmptyQuotes) continue;
+    if (taken == ListReader::Item::Plain && first[0] == '#') break;
+    more += 1 + repeated;
   }
   if (more == 0) return "";
   return std::string(keyword) + " has " + plain_integer(target.count() + more) + " names for " +
          plain_integer(target.count()) + class_noun(target) + "; quote a name that holds a blank";
+}
+
+// The warning for a line with more numbers than it needs, which are not read
+// (a row copied from a basin with more classes, or a column left when its
+// class was taken off). The first item after them that is no number starts a
+// remark (unit text such as mm/day, a "#" note); empty cells are padding.
+std::string surplus_values(const std::string& kw, const ValueTarget& target, ListReader& reader) {
+  std::int64_t more = 0;
+  for (float number = 0.0f;;) {
+    reader(number);
+    const ListReader::Item taken = reader.last_item();
+    if (taken == ListReader::Item::None) break;
+    const std::int64_t repeated = reader.skip_repeats();
+    if (taken != ListReader::Item::Null) more += 1 + repeated;
+  }
+  if (more == 0) return "";
+  const std::int64_t needed = target.count();
+  const std::string unread = more == 1 ? "value " + plain_integer(needed + 1) + " is not read"
+                                       : "values " + plain_integer(needed + 1) + " to " +
+                                             plain_integer(needed + more) + " are not read";
+  const std::string has = kw + " has " + plain_integer(needed + more) + " values";
+  if (!target.per_class()) return has + " where it takes 1; " + unread;
+  return has + " for " + plain_integer(needed) + class_noun(target) + "; " + unread;
+}
+
+// The one warning for a keyword line that does not read whole, or "" when
+// it does. `reader` has read the line's values into `target`, which gave
+// `items`; what follows them on the line is read here to look for surplus
+// values or names. A line with a fault of its own values gets that warning
+// only.
+std::string line_fault(std::string_view keyword, const ValueTarget& target, std::string_view line,
+                       ListReader& reader, const ItemsRead& items) {
+  const std::string kw(keyword.ends_with(',') ? keyword.substr(0, keyword.size() - 1) : keyword);
+  if (!reader.ok()) return read_fault(kw, target, reader, items);
+  if (reader.ended_by_slash()) return slash_fault(kw, target, line, reader, items);
+  if (!items.nulls.empty() || !items.blanked.empty()) return empty_cells(kw, target, items);
+  if (target.names()) return surplus_names(keyword, target, reader);
+  return surplus_values(kw, target, reader);
 }
 
 // The warning for a line that matches no keyword but begins with a keyword
@@ -225,14 +377,13 @@ void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const 
       matched = true;
       ListReader reader(line);
       reader(st.JUNK);
-      const std::int64_t filled = row.target.read(reader);
+      const ItemsRead items = row.target.read(reader);
       if (row.withStatus) {
         st.ioStatus = reader.status();
-        warn_line(st, k, read_fault(row.keyword, row.target, reader, filled));
-        warn_line(st, k, surplus_names(row.keyword, row.target, reader));
       } else {
         require(reader, st.parFileName + ":" + plain_integer(k));
       }
+      warn_line(st, k, line_fault(row.keyword, row.target, line, reader, items));
       if (row.after) row.after();
       break;
     }

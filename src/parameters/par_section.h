@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rundata/run_state.h"
 #include "toolkit/arrays.h"
@@ -27,6 +28,17 @@ namespace kv {
 // Whose values a per-class line holds: one per land-cover class or one per
 // river class (for the words of a warning).
 enum class ClassKind { Land, River };
+
+// What the values of one keyword line gave their items, counted from 1.
+struct ItemsRead {
+  // Items that took a value or a null before the read ended (a failure, a
+  // slash or the end of the values leaves the rest as they were).
+  std::int64_t taken = 0;
+  // Items left as they were by an empty cell: a null (",," or "r*").
+  std::vector<std::int64_t> nulls;
+  // Names blanked by quotes with nothing between ("" or '').
+  std::vector<std::int64_t> blanked;
+};
 
 // Where the values of one keyword line go.
 class ValueTarget {
@@ -44,10 +56,9 @@ class ValueTarget {
   // Elements 1 to `count` of a limit set's member.
   static ValueTarget limit(ParameterStore& store, LimitId id, LimitPart part, std::int64_t count);
 
-  // Reads the values in order from `reader`; after a failure the remaining
-  // items are left as they were. Returns how many items took a value (or
-  // were left by a null or a slash) before the read ended.
-  std::int64_t read(ListReader& reader) const;
+  // Reads the values in order from `reader`; after a failure or a slash the
+  // remaining items are left as they were.
+  ItemsRead read(ListReader& reader) const;
 
   // One value, or one per class.
   bool per_class() const { return kind_ != Kind::Int && kind_ != Kind::Real && !global_; }
@@ -86,11 +97,15 @@ struct SectionKeyword {
 
 // Reads the lines strictly between the markers `start` and `end` (a missing
 // start marker counts as line 0, a missing end marker leaves the range empty).
-// A line that does not read whole - a read with status that fails, a names
-// line with more names than classes (empty values and a "#" remark after the
-// names it needs are no names), or a keyword written without the comma it
-// needs - gets a warning on the console and in the log naming the file and
-// line; what is stored, and the section's end test, are not changed by it.
+// A line that does not read whole gets one warning on the console and in the
+// log naming the file and line: a read with status that fails, a slash that
+// ends the line before the values it needs, an empty cell (",," or "r*", and
+// on a names line "") where it needs a value or a name, more values than it
+// needs (numbers after them; the first item that is no number starts a
+// remark, and empty cells are padding), a names line with more names than
+// classes (empty cells and a "#" remark after the names it needs are no
+// names), or a keyword written without the comma it needs. What is stored,
+// and the section's end test, are not changed by it.
 void read_section(RunState& st, ParMarker start, ParMarker end,
                   std::span<const SectionKeyword> keywords);
 

@@ -284,6 +284,7 @@ ListReader::Next ListReader::next_token(const char* bad_number) {
       return Next::Null;
     }
     if (c == '/') {
+      slash_offset_ = pos_;
       ++pos_;
       slash_ = true;
       done_ = true;
@@ -346,7 +347,11 @@ std::string ListReader::shown_quoted() const {
 
 void ListReader::read_one(std::int32_t& value) {
   ++item_;
-  if (done_ || next_token("bad integer") != Next::Value) return;
+  last_item_ = Item::None;
+  if (done_) return;
+  const Next next = next_token("bad integer");
+  if (next == Next::Null) last_item_ = Item::Null;
+  if (next != Next::Value) return;
   if (quote_ != 0) {  // a quoted text handed out again by a repeat factor
     fail("bad integer", shown_quoted());
     return;
@@ -371,17 +376,19 @@ void ListReader::read_one(std::int32_t& value) {
     fail("bad integer", token_);
   } else {
     value = v;
+    last_item_ = Item::Plain;
   }
 }
 
-// Converts the real number token_ of the given shape into `value`, or fails.
+// Converts the real number token_ of the given shape into `value`, or fails
+// (and returns false).
 template <typename Real>
-void ListReader::convert_real(const RealShape& shape, Real& value) {
+bool ListReader::convert_real(const RealShape& shape, Real& value) {
   if constexpr (std::is_same_v<Real, float>) {
     if (shape.digits_exact &&
         short_value(shape.digits_value, shape.exponent - shape.fraction_digits, shape.negative,
                     value)) {
-      return;
+      return true;
     }
   }
   // Otherwise convert straight to the nearest value of the item's type.
@@ -409,14 +416,15 @@ void ListReader::convert_real(const RealShape& shape, Real& value) {
   if (ec == std::errc::result_out_of_range) {
     if (magnitude_at_least_one(shape)) {
       fail("real number out of range", t, Failure::OutOfRange);
-      return;
+      return false;
     }
     v = shape.negative ? -Real(0) : Real(0);  // too small for the type: signed zero
   } else if (ec != std::errc() || ptr != e) {
     fail("bad real number", t);
-    return;
+    return false;
   }
   value = v;
+  return true;
 }
 
 namespace {
@@ -494,6 +502,7 @@ std::size_t ListReader::plain_reals(std::span<float> items) {
   if (n > 0) {
     token_ = std::string_view(token, static_cast<std::size_t>(c - token));
     quote_ = 0;
+    last_item_ = Item::Plain;
     pos_ = static_cast<std::size_t>(c - begin);
     after_value_ = true;
   }
@@ -503,18 +512,21 @@ std::size_t ListReader::plain_reals(std::span<float> items) {
 template <typename Real>
 void ListReader::read_real(Real& value) {
   ++item_;
-  if (done_) return;
   if constexpr (std::is_same_v<Real, float>) {
-    if (repeat_left_ == 0 && plain_reals(std::span<float>(&value, 1)) == 1) return;
+    if (!done_ && repeat_left_ == 0 && plain_reals(std::span<float>(&value, 1)) == 1) return;
   }
-  if (next_token("bad real number") != Next::Value) return;
+  last_item_ = Item::None;
+  if (done_) return;
+  const Next next = next_token("bad real number");
+  if (next == Next::Null) last_item_ = Item::Null;
+  if (next != Next::Value) return;
   if (quote_ != 0) {  // a quoted text handed out again by a repeat factor
     fail("bad real number", shown_quoted());
     return;
   }
   RealShape shape;
   if (real_shape(token_, shape)) {
-    convert_real(shape, value);
+    if (convert_real(shape, value)) last_item_ = Item::Plain;
     return;
   }
   // NaN, Inf and Infinity in any case, with an optional sign.
@@ -529,6 +541,7 @@ void ListReader::read_real(Real& value) {
     return;
   }
   value = shape.negative ? -special : special;
+  last_item_ = Item::Plain;
 }
 
 void ListReader::read_one(float& value) { read_real(value); }
@@ -537,10 +550,21 @@ void ListReader::read_one(double& value) { read_real(value); }
 
 void ListReader::read_one(std::string& field) {
   ++item_;
-  last_text_ = Text::None;
-  if (done_ || next_token(nullptr) != Next::Value) return;
+  last_item_ = Item::None;
+  if (done_) return;
+  const Next next = next_token(nullptr);
+  if (next == Next::Null) last_item_ = Item::Null;
+  if (next != Next::Value) return;
   assign(field, token_);
-  last_text_ = quote_ != 0 ? Text::Quoted : Text::Plain;
+  last_item_ = quote_ == 0 ? Item::Plain : token_.empty() ? Item::EmptyQuotes : Item::Quoted;
+}
+
+std::int32_t ListReader::skip_repeats() {
+  if (done_) return 0;
+  const std::int32_t skipped = repeat_left_;
+  item_ += skipped;
+  repeat_left_ = 0;
+  return skipped;
 }
 
 ListReader& ListReader::operator()(std::int32_t& value) {

@@ -86,11 +86,25 @@ class ListReader {
   // when the values ran out.
   const std::string& failed_value() const { return failed_value_; }
 
-  // What the last text item took: nothing (a null, a slash, the end of the
-  // values or a failure left it unchanged), a text written plain, or a quoted
-  // text.
-  enum class Text { None, Plain, Quoted };
-  Text last_text() const { return last_text_; }
+  // Where the slash that ended the read stands in the current record (the
+  // last one read); meaningful once ended_by_slash() is true.
+  std::size_t slash_offset() const { return slash_offset_; }
+
+  // What the last item took: nothing (the read had ended, or this item met a
+  // slash, the end of the values or a malformed value), a null (two commas
+  // with nothing between, a comma at the start, or one of the r nulls of
+  // `r*`), which leaves the item unchanged, a value written plain (every
+  // number), a quoted text, or - for a text - quotes with nothing between
+  // ('' or ""), which blank the field. A quote where a number is wanted is a
+  // malformed value, so nothing.
+  enum class Item { None, Null, Plain, Quoted, EmptyQuotes };
+  Item last_item() const { return last_item_; }
+
+  // Passes over the values still to come from the last repeat factor (the
+  // rest of an r*v or r*), as if they had been read, and returns how many
+  // there were (0 once the read has ended); the next item then reads what
+  // follows the repeat.
+  std::int32_t skip_repeats();
 
  private:
   // What the next item receives.
@@ -107,7 +121,7 @@ class ListReader {
 
   std::size_t plain_reals(std::span<float> items);
   template <typename Real>
-  void convert_real(const RealShape& shape, Real& value);
+  bool convert_real(const RealShape& shape, Real& value);
   void read_one(std::int32_t& value);
   void read_one(float& value);
   void read_one(double& value);
@@ -124,7 +138,7 @@ class ListReader {
   int status_ = 0;
   bool slash_ = false;
   bool done_ = false;
-  int item_ = 0;
+  std::int64_t item_ = 0;
   int repeat_left_ = 0;      // values still to hand out of an r*v or r*
   bool repeat_null_ = false;
   std::string_view token_;   // the current value (or the repeated one)
@@ -134,7 +148,8 @@ class ListReader {
   std::string failure_;
   Failure failure_kind_ = Failure::None;
   std::string failed_value_;
-  Text last_text_ = Text::None;
+  std::size_t slash_offset_ = 0;
+  Item last_item_ = Item::None;
 };
 
 // Turns a failed read into a run-time error whose message begins with

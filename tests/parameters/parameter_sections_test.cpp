@@ -450,10 +450,70 @@ TEST(ParSections, LinesThatDoNotReadWholeAreNamed) {
        "4: :ak2 needs its comma (:ak2,); the line is not read\n"
        "5: :r3 needs its comma (:r3,); the line is not read\n"
        "9: :fm needs its comma (:fm,); the line is not read\n"},
+      // Empty cells where a class needs a value or a name: a null (",," or
+      // "r*") leaves the class as it was, empty quotes blank a name. The
+      // line's one warning names every class the line did not give a value.
+      {"padded short values row", limits + ":recdlt,1,1,,,,,\n" + endLimits,
+       "5: :recdlt has 2 values and 1 empty cell for 3 classes; class 3 keeps its earlier value\n"},
+      {"empty cell inside a full row", limits + ":recdlt 1, ,1\n" + endLimits,
+       "5: :recdlt has 2 values and 1 empty cell for 3 classes; class 2 keeps its earlier value\n"},
+      {"empty cell, then too few values", ":RoutingParameters\n:flz,,\n:pwr 1 1\n:EndRoutingParameters\n",
+       "2: :flz has no values and 1 empty cell for 2 river classes; river classes 1 to 2 keep their earlier "
+       "values\n"},
+      {"null repeat", hydro + ":r3fs 3*\n:rec 2*,1\n" + endHydro,
+       "2: :r3fs has no values and 3 empty cells for 3 classes; classes 1 to 3 keep their earlier values\n"
+       "3: :rec has 1 value and 2 empty cells for 3 classes; classes 1 to 2 keep their earlier values\n"},
+      {"empty cell before a malformed value", limits + ":recdlt 1,,x\n" + endLimits,
+       "5: value 3 of :recdlt is not a number: x; classes 2 to 3 keep their earlier values\n"},
+      {"padded short names line", hydro + ":ClassName forest water,,,,\n" + endHydro,
+       "2: :ClassName has 2 names and 1 empty cell for 3 classes; class 3 keeps its earlier value\n"},
+      {"every cell quoted, a name short", hydro + ":ClassName,\"forest\",\"water\",\"\",\"\"\n" + endHydro,
+       "2: :ClassName has 2 names and 1 empty cell for 3 classes; class 3 gets no name\n"},
+      {"null and empty quotes among the river-class names",
+       ":RoutingParameters\n:RiverClassName,,''\n:EndRoutingParameters\n",
+       "2: :RiverClassName has no names and 2 empty cells for 2 river classes; river class 1 keeps its earlier "
+       "value; river class 2 gets no name\n"},
+      {"empty single value", ":OptimizationSwitches\n:numa,,1\n:EndOptimizationSwitches\n",
+       "2: the value of :numa is an empty cell; it keeps its earlier value\n"},
+      {"empty value read without status", ":GlobalParameters\n:a5,,0.985\n:EndGlobalParameters\n",
+       "2: the value of :a5 is an empty cell; it keeps its earlier value\n"},
+      // A slash before the values a line needs ends it there.
+      {"slash among the values", limits + ":recdlt 1 / 1 1\n:reclow 1 1/2 1\n" + endLimits,
+       "5: :recdlt ends at a slash after 1 value for 3 classes; classes 2 to 3 keep their earlier values\n"
+       "6: :reclow ends at the slash in 1/2 after 2 values for 3 classes; class 3 keeps its earlier value\n"},
+      {"slash in a name", hydro + ":ClassName forest Shrub/Scrub water\n" + endHydro,
+       "2: :ClassName ends at the slash in Shrub/Scrub after 2 names for 3 classes; class 3 keeps its earlier "
+       "value; quote a name that holds a slash: 'Shrub/Scrub'\n"},
+      {"slash alone on a names line, and one in a name with an apostrophe",
+       ":RoutingParameters\n:RiverClassName O'Hare/Des_Plaines\n:EndRoutingParameters\n" + hydro +
+           ":ClassName forest,, / water\n" + endHydro,
+       "2: :RiverClassName ends at the slash in O'Hare/Des_Plaines after 1 name for 2 river classes; river "
+       "class 2 keeps its earlier value; quote a name that holds a slash: \"O'Hare/Des_Plaines\"\n"
+       "5: :ClassName ends at a slash after 1 name and 1 empty cell for 3 classes; classes 2 to 3 keep their "
+       "earlier values\n"},
+      {"slash before a single value", ":GlobalParameters\n:iopt /\n:rlapse,/ 1\n:EndGlobalParameters\n",
+       "2: :iopt ends at a slash before its value; it keeps its earlier value\n"
+       "3: :rlapse ends at a slash before its value; it keeps its earlier value\n"},
+      // Numbers after the values a line needs are not read.
+      {"one value too many", limits + ":recdlt 1 1 1 1\n" + endLimits,
+       "5: :recdlt has 4 values for 3 classes; value 4 is not read\n"},
+      {"surplus values after padding, up to a remark",
+       ":RoutingParameters\n:flz 1 1,,, 4*2 , 3 mm 5\n:EndRoutingParameters\n",
+       "2: :flz has 7 values for 2 river classes; values 3 to 7 are not read\n"},
+      {"surplus single values, read with and without status",
+       ":GlobalParameters\n:iopt 0 2\n:a7, 0.9 0.95 1E5\n:EndGlobalParameters\n",
+       "2: :iopt has 2 values where it takes 1; value 2 is not read\n"
+       "3: :a7 has 3 values where it takes 1; values 2 to 3 are not read\n"},
+      {"a line already warned gets that warning only", limits + ":recdlt 1 1 x 4 5\n:reclow 1 / 1 1 4\n" + endLimits,
+       "5: value 3 of :recdlt is not a number: x; class 3 keeps its earlier value\n"
+       "6: :reclow ends at a slash after 1 value for 3 classes; classes 2 to 3 keep their earlier values\n"},
       {"clean lines",
-       ":GlobalParameters\n:a1,1\n:a5, 0.985\n:a10 1\n:a12 1\n:EndGlobalParameters\n" + hydro +
+       ":GlobalParameters\n:a1,1\n:a5, 0.985\n:a10 1 # 2\n:a12 1 /2\n:tlapse 0.0065/2\n:EndGlobalParameters\n" +
+           hydro +
            ":ClassName 'Mixed Forest' water crop\n:ds,\t1 1 1\n:dsfs 1 1 1\n:ak2fs 1 1 1\n:r4 1 1 1\n"
-           ":fpet 1 1 1 # a remark\n:rec 1, ,1\n:retn 1 /\n:r3, 3*1\n:r3fs 3*\n" + endHydro +
+           ":fpet 1 1 1 # a remark\n:rec 1 1 1 mm/day 4\n:retn 1 1 1 /\n:r3, 3*1\n:r3fs 1 2*1 ,,,,\n"
+           ":ftall 0.8 1.0 0.9 '' \"\" 'note' 5\n:fratio,1,1,1,,,\n:EndHydrologicalParameters\n"
+           ":RoutingParameters\n:RiverClassName 'hw/1' up\n:flz\t1\t1\t,\t,\n:EndRoutingParameters\n"
            ":SnowParameters\n:fmn 1 1 1\n:EndSnowParameters\n",
        ""},
   };
@@ -472,6 +532,20 @@ TEST(ParSections, LinesThatDoNotReadWholeAreNamed) {
   }
 }
 
+// A line that leaves many classes names them in runs of neighbours, the
+// first few runs and then how many classes more.
+TEST(ParSections, ClassesLeftByALineAreNamedInRuns) {
+  ParRun run(20, 2);
+  run.load(":HydrologicalParLimits\n:recdlt 1,,1,,,1,1,1,1,,1,,1,,1,,1,,1,,\n:reclow 1,,1,,,1\n"
+           ":rechgh 20*1\n:EndHydrologicalParLimits\n");
+  EXPECT_EQ(run.stop_of([&] { read_hydrological_limits(run.st); }), "");
+  EXPECT_EQ(line_warnings(run),
+            " Warning: basin/test.par:2: :recdlt has 11 values and 9 empty cells for 20 classes; classes 2, 4 to 5, "
+            "10, 12, 14, 16 and 2 more keep their earlier values\n"
+            " Warning: basin/test.par:3: :reclow has 3 values and 3 empty cells for 20 classes; classes 2, 4 to 5 "
+            "and 7 to 20 keep their earlier values\n");
+}
+
 // The warning changes nothing that is stored: a failed value and the
 // classes after it keep what they held, a line without its comma is not read.
 TEST(ParSections, NamedLinesStoreWhatTheyStoredBefore) {
@@ -485,6 +559,37 @@ TEST(ParSections, NamedLinesStoreWhatTheyStoredBefore) {
   EXPECT_EQ(run.st.RECDLT(2), -7.0f);
   EXPECT_EQ(run.st.RECDLT(3), -8.0f);
   EXPECT_EQ(run.st.a5, 0.0f);
+  EXPECT_EQ(run.st.ioStatus, 0);
+}
+
+// Nor do the warnings about empty cells, slashes and surplus values: a null
+// leaves its class as it was, empty quotes blank a name, and the search for
+// surplus values, which stops at a remark, leaves the read's status as the
+// line's values gave it (the last line of the section here).
+TEST(ParSections, EmptyCellsSlashesAndSurplusValuesStoreWhatTheyStoredBefore) {
+  ParRun run(3, 2);
+  run.load(":RoutingParameters\n:RiverClassName,,''\n:flz 1 2 3 4 mm/day\n:EndRoutingParameters\n"
+           ":HydrologicalParLimits\n:recdlt 1,,3,4\n:reclow 1 / 2\n:rechgh 7 8 9 mm\n:EndHydrologicalParLimits\n");
+  assign(run.st.RIVTYPE(1), "old1");
+  assign(run.st.RIVTYPE(2), "old2");
+  run.st.RECDLT(2) = -7.0f;
+  run.st.RECLOW(2) = -8.0f;
+  run.st.RECLOW(3) = -9.0f;
+  EXPECT_EQ(run.stop_of([&] {
+              read_routing_parameters(run.st);
+              read_hydrological_limits(run.st);
+            }),
+            "");
+  EXPECT_EQ(run.st.RIVTYPE(1), fixed("old1", 10));
+  EXPECT_EQ(run.st.RIVTYPE(2), fixed("", 10));
+  EXPECT_EQ(run.st.FLZ_O(2), 2.0f);
+  EXPECT_EQ(run.st.RECDLT(1), 1.0f);
+  EXPECT_EQ(run.st.RECDLT(2), -7.0f);
+  EXPECT_EQ(run.st.RECDLT(3), 3.0f);
+  EXPECT_EQ(run.st.RECLOW(1), 1.0f);
+  EXPECT_EQ(run.st.RECLOW(2), -8.0f);
+  EXPECT_EQ(run.st.RECLOW(3), -9.0f);
+  EXPECT_EQ(run.st.RECHGH(3), 9.0f);
   EXPECT_EQ(run.st.ioStatus, 0);
 }
 

@@ -201,23 +201,73 @@ TEST(ListReader, SlashIsReportedAndTextKeepsItsFieldLength) {
   EXPECT_EQ(unchanged, 2.0f);
 }
 
-// Whether a text item took a value, and whether it was quoted: a null leaves
-// the field as it was, so only this tells an empty cell from a value.
-TEST(ListReader, LastTextTellsANullFromAPlainAndAQuotedText) {
-  using Text = ListReader::Text;
-  std::string field(4, ' ');
-  ListReader read("a,,'b c' , 2*d 2*,x'y' '' /");
-  const Text expected[] = {Text::Plain, Text::None,  Text::Quoted, Text::Plain, Text::Plain,
-                           Text::None,  Text::None,  Text::Plain,  Text::Quoted, Text::None};
-  for (Text t : expected) {
-    read(field);
-    EXPECT_EQ(read.last_text(), t);
+// What each item took: a null leaves its item as it was, so only this tells
+// an empty cell from a value, for numbers and texts alike; quotes with
+// nothing between blank a text.
+TEST(ListReader, LastItemTellsANullAndEmptyQuotesFromAValue) {
+  using I = ListReader::Item;
+  struct Taken {
+    const char* record;
+    const char* kinds;  // i integer, f real, d double, s text
+    std::vector<I> taken;
+  };
+  const Taken cases[] = {
+      {"a,,'b c' , 2*d 2*,x'y' '' /", "sssssssssss",
+       {I::Plain, I::Null, I::Quoted, I::Plain, I::Plain, I::Null, I::Null, I::Plain, I::EmptyQuotes, I::None,
+        I::None}},
+      {",1.5,,2*,3*4 , 2e1", "fffffffff",
+       {I::Null, I::Plain, I::Null, I::Null, I::Null, I::Plain, I::Plain, I::Plain, I::Plain}},
+      {"1 , ,2 nan 1*", "iiiii", {I::Plain, I::Null, I::Plain, I::None, I::None}},
+      {"1d0,,\"\" 3", "dddd", {I::Plain, I::Null, I::None, I::None}},
+      {"''  \"\" \"\"\"\" 2*'' 1 /", "ssssssf", {I::EmptyQuotes, I::EmptyQuotes, I::Quoted, I::EmptyQuotes,
+                                                I::EmptyQuotes, I::Plain, I::None}},
+      {"1.5 x", "fff", {I::Plain, I::None, I::None}},
+      {"1 2", "fff", {I::Plain, I::Plain, I::None}},
+  };
+  for (const Taken& c : cases) {
+    SCOPED_TRACE(c.record);
+    ListReader read(c.record);
+    std::int32_t i = 0;
+    float f = 0;
+    double d = 0;
+    std::string s(4, ' ');
+    for (std::size_t n = 0; c.kinds[n] != 0; ++n) {
+      switch (c.kinds[n]) {
+        case 'i': read(i); break;
+        case 'f': read(f); break;
+        case 'd': read(d); break;
+        default: read(s); break;
+      }
+      EXPECT_EQ(read.last_item(), c.taken[n]) << "item " << n + 1;
+    }
   }
+}
+
+// Where the slash that ended a read stands, and the rest of a repeat passed
+// over at once however large its count.
+TEST(ListReader, SlashOffsetAndSkippedRepeats) {
+  ListReader read("1 Shrub/Scrub x");
+  float f = 0;
+  std::string s(10, ' ');
+  read(f)(s)(s);
   EXPECT_TRUE(read.ended_by_slash());
-  ListReader failed("'a'b");
-  failed(field);
-  EXPECT_EQ(failed.last_text(), Text::None);
-  EXPECT_EQ(failed.status(), ListReader::kBadValue);
+  EXPECT_EQ(read.slash_offset(), 7u);
+  EXPECT_EQ(s, "Shrub     ");
+
+  ListReader repeats("1 2000000000*5 3* 7");
+  repeats(f);
+  EXPECT_EQ(repeats.skip_repeats(), 0);
+  repeats(f);
+  EXPECT_EQ(f, 5.0f);
+  EXPECT_EQ(repeats.skip_repeats(), 1999999999);
+  repeats(f);
+  EXPECT_EQ(repeats.last_item(), ListReader::Item::Null);
+  EXPECT_EQ(repeats.skip_repeats(), 2);
+  repeats(f);
+  EXPECT_EQ(f, 7.0f);
+  repeats(f);
+  EXPECT_EQ(repeats.status(), ListReader::kEndOfInput);
+  EXPECT_EQ(repeats.failure(), "end of record at item 2000000006");
 }
 
 TEST(ListReader, LongValueIsShortenedInTheFailure) {
