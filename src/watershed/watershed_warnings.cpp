@@ -11,6 +11,10 @@ namespace kv {
 
 namespace {
 
+// Every warning of the watershed reader: one line on the console and in the
+// log.
+void tell(RunState& rs, std::string_view what) { warn(rs.console, rs.units, what); }
+
 std::string file_text(std::string_view fileName) { return std::string(trimmed(fileName)); }
 
 std::string file_line(std::string_view fileName, long line) {
@@ -18,7 +22,7 @@ std::string file_line(std::string_view fileName, long line) {
 }
 
 // An attribute's name as the header writes it.
-std::string written_name(const AttributeParam& attribute) {
+std::string header_name(const AttributeParam& attribute) {
   std::string name = attribute.name;
   left_adjust(name);
   return std::string(trimmed(name));
@@ -26,7 +30,12 @@ std::string written_name(const AttributeParam& attribute) {
 
 // "attribute 8 IAK": the number and the name.
 std::string attribute_text(const EnSimParam& ensim, std::int32_t i) {
-  return "attribute " + plain_integer(i) + " " + written_name(ensim.ATTLIST(i));
+  return "attribute " + plain_integer(i) + " " + header_name(ensim.ATTLIST(i));
+}
+
+// "1 number", "21 numbers".
+std::string count_of(std::int32_t count, const char* what) {
+  return plain_integer(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -40,10 +49,18 @@ void warn_header_without_end(RunState& rs, std::string_view fileName, long lostL
            plain_integer(lostLine + 1) + " on");
 }
 
+void warn_attribute_order(RunState& rs, std::string_view fileName, long line, std::int32_t i) {
+  const EnSimParam& ensim = rs.shedHeader.r2c.ensim;
+  const AttributeParam& attribute = ensim.ATTLIST(i);
+  tell(rs, file_line(fileName, line) + ": :AttributeName " + plain_integer(attribute.number) + " " +
+               header_name(attribute) + " follows :AttributeName " + plain_integer(ensim.ATTLIST(i - 1).number) +
+               ": attributes take their places from the order of these lines, not from their numbers");
+}
+
 void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine) {
   const std::string what = countLine == 0 ? file_text(fileName) + ": the header gives no :NumGridsInBasin"
                                           : file_line(fileName, countLine) + ": :NumGridsInBasin is 0";
-  warn(rs.console, rs.units, what + ", so the basin has no grids and no grid is checked");
+  tell(rs, what + ", so the basin has no grids and no grid is checked");
 }
 
 void warn_without_river_classes(RunState& rs, std::string_view fileName) {
@@ -62,7 +79,7 @@ void warn_without_river_classes(RunState& rs, std::string_view fileName) {
     if (name.find("iak") == std::string::npos) continue;
     if (!similar.empty()) similar += "; ";
     if (i <= named) {
-      similar += "attribute " + plain_integer(i) + " is named " + written_name(ensim.ATTLIST(i));
+      similar += "attribute " + plain_integer(i) + " is named " + header_name(ensim.ATTLIST(i));
     } else {
       similar += attribute_text(ensim, i) + " is read as the fractions of class " + plain_integer(i - named);
       amongFractions = amongFractions || name == "iak";
@@ -77,34 +94,63 @@ void warn_without_river_classes(RunState& rs, std::string_view fileName) {
     what += "all its attributes are read as class fractions";
   } else {
     what += named == ensim.attCount ? "its attributes are named " : "the attributes before the class fractions are named ";
-    for (std::int32_t i = 1; i <= named; ++i) what += (i == 1 ? "" : ", ") + written_name(ensim.ATTLIST(i));
+    for (std::int32_t i = 1; i <= named; ++i) what += (i == 1 ? "" : ", ") + header_name(ensim.ATTLIST(i));
   }
-  warn(rs.console, rs.units, what);
+  tell(rs, what);
 }
 
 void warn_attribute_rows(RunState& rs, std::string_view fileName, const AttributeLoadReport& report) {
   const EnSimParam& ensim = rs.shedHeader.r2c.ensim;
+  if (report.valueRemarkAttribute > 0) {
+    tell(rs, file_line(fileName, report.valueRemarkLine) + ": the line after the header (line " +
+                 plain_integer(report.remarkLayoutLine) +
+                 ") is a remark, so the first line of every attribute's rows is taken as its remark; this line, "
+                 "taken as the remark of " +
+                 attribute_text(ensim, report.valueRemarkAttribute) +
+                 ", holds values, and every attribute without a remark line loses a row the same way");
+  }
   if (report.shortRows > 0) {
     std::string what = file_line(fileName, report.shortLine) + ": row " + plain_integer(report.shortRow) + " of " +
                        attribute_text(ensim, report.shortAttribute);
-    if (report.shortBySlash)
-      what += " ends at a slash";
-    else if (report.shortOutOfRange)
-      what += " holds a number beyond the real range: " + report.shortValue;
-    else
-      what += " holds a value that is not a number: " + report.shortValue;
+    switch (report.shortCause) {
+      case AttributeLoadReport::RowCut::Slash:
+        what += " ends at a slash";
+        break;
+      case AttributeLoadReport::RowCut::OutOfRange:
+        what += " holds a number beyond the real range: " + report.shortValue;
+        break;
+      case AttributeLoadReport::RowCut::BadValue:
+        what += " holds a value that is not a number: " + report.shortValue;
+        break;
+    }
     what += "; the rest of the row stays unset";
     const std::int32_t further = report.shortRows - 1;
     if (further == 1) what += "; 1 further row is cut short";
     if (further > 1) what += "; " + plain_integer(further) + " further rows are cut short";
-    warn(rs.console, rs.units, what);
+    tell(rs, what);
+  }
+  if (report.surplusAttribute > 0) {
+    std::string what = file_line(fileName, report.surplusFirstLine) + ": row " + plain_integer(report.surplusRow) +
+                       " of " + attribute_text(ensim, report.surplusAttribute);
+    if (report.surplusLastLine != report.surplusFirstLine) {
+      what += " runs on to line " + plain_integer(report.surplusLastLine) + " for its last " +
+              (report.surplusTaken > 1 ? count_of(report.surplusTaken, "value") : "value") +
+              " and passes over the other " + count_of(report.surplusNumbers, "number") +
+              " there; a row one value short takes the first value of the next line, and the rows after it are "
+              "read a line late";
+    } else {
+      what += " passes over " + count_of(report.surplusNumbers, "number") + " after its " +
+              count_of(rs.xcount, "value") + " on this line: a row takes " + count_of(rs.xcount, "value") +
+              ", and what its line holds beyond them is not read";
+    }
+    tell(rs, what);
   }
   if (report.endAttribute > 0) {
     std::string what = file_text(fileName) + " ends at line " + plain_integer(report.endLine) + ", in the rows of " +
                        attribute_text(ensim, report.endAttribute) + ": " + plain_integer(report.endRowsRead) +
                        " of " + plain_integer(rs.ycount) + " rows read";
     if (report.endInsideRow) what += ", row " + plain_integer(report.endRowsRead + 1) + " in part";
-    warn(rs.console, rs.units, what + "; the rest stay unset");
+    tell(rs, what + "; the rest stay unset");
   }
 }
 
