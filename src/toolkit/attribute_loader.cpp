@@ -47,8 +47,13 @@ void note_row(AttributeLoadReport& report, const ListReader& read, std::int32_t 
   report.shortValue = read.failed_value();
 }
 
-// A line of blanks and tabs only, which a free-format read passes over.
-bool blank_line(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+// A line of blanks and tabs only, which a free-format read passes over. (A
+// plain loop: a row line's first character ends it.)
+bool blank_line(std::string_view line) {
+  for (const char c : line)
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
 
 // Notes a row, read whole, whose last line goes on after its values, when
 // numbers stand there (a remark, trailing commas or blanks are no numbers).
