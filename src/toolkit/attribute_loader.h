@@ -86,9 +86,9 @@ std::int32_t leading_numbers(std::string_view text, std::int32_t most = INT32_MA
 // a slash or the end of the file ends a row's read early; its remaining
 // elements stay 0, and once the file has ended every row after it stays 0
 // (the report says where). Blank lines before a row hold none of its values:
-// the row begins on the first line that is not blank. No line after the header, a comment line that
-// cannot be read, or storage that cannot be had is a run-time error; bad
-// extents (more than `maxCells` cells) stop the run.
+// the row begins on the first line that is not blank. No line after the
+// header, a comment line that cannot be read, or storage that cannot be had
+// is a run-time error; bad extents (more than `maxCells` cells) stop the run.
 AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::int32_t ny, int unit,
                                       Units& units, std::int64_t maxCells = kMaxGridCells);
 
