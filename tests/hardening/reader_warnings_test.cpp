@@ -83,15 +83,16 @@ std::string without_last_value(std::string line) {
 }
 
 // Each row of the example's watershed file written as a GIS tool wraps it:
-// 10 values a line, the row ending at a line end.
-std::string rows_wrapped(const std::string& text) {
+// `width` values a line, the row ending at a line end.
+std::string rows_wrapped(const std::string& text, int width = 10) {
   std::size_t start = 0;
   for (int i = 0; i < kHeaderLines; ++i) start = text.find('\n', start) + 1;
   std::string out = text.substr(0, start);
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
     std::istringstream row(text.substr(start, end - start));
     int count = 0;
-    for (std::string value; row >> value; ++count) out += (count == 0 ? "" : count % 10 == 0 ? "\n" : " ") + value;
+    for (std::string value; row >> value; ++count)
+      out += (count == 0 ? "" : count % width == 0 ? "\n" : " ") + value;
     out += '\n';
   }
   return out;
@@ -190,7 +191,8 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
          return line_edited(t, row_line(18, kRows), [](std::string l) { return l + " \t "; });
        }),
        0, "", true, {}},
-      {"rows wrapped over three lines", shed(rows_wrapped), 0, "", true, {}},
+      {"rows wrapped over two lines", shed([](std::string t) { return rows_wrapped(t, 11); }), 0, "", true, {}},
+      {"rows wrapped over three lines", shed([](std::string t) { return rows_wrapped(t); }), 0, "", true, {}},
       {"a row one value short among wrapped rows", shed([](std::string t) {
          return rows_wrapped(line_edited(t, row_line(2, 3), without_last_value));
        }),
