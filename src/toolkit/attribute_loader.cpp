@@ -40,12 +40,60 @@ void note_row(AttributeLoadReport& report, const ListReader& read, std::int32_t 
   report.shortAttribute = attribute;
   report.shortRow = row + 1;
   report.shortLine = line;
-  report.shortBySlash = read.ok();
-  report.shortOutOfRange = read.failure_kind() == ListReader::Failure::OutOfRange;
+  using Cut = AttributeLoadReport::RowCut;
+  report.shortCause = read.ok() ? Cut::Slash
+                      : read.failure_kind() == ListReader::Failure::OutOfRange ? Cut::OutOfRange
+                                                                                : Cut::BadValue;
   report.shortValue = read.failed_value();
 }
 
+// A line of blanks and tabs only, which a free-format read passes over. (A
+// plain loop: a row line's first character ends it.)
+bool blank_line(std::string_view line) {
+  for (const char c : line)
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
+// Notes a row, read whole, whose last line goes on after its values, when
+// numbers stand there (a remark, trailing commas or blanks are no numbers).
+// `row` counts from 0; `lastLine` is the line the read ended on.
+void note_surplus(AttributeLoadReport& report, const ListReader& read, std::int32_t attribute,
+                  std::int32_t row, long lastLine) {
+  const std::string_view rest = read.unread();
+  const std::int32_t passed = read.repeats_left() + leading_numbers(rest);
+  if (passed == 0) return;
+  report.surplusAttribute = attribute;
+  report.surplusRow = row + 1;
+  report.surplusLastLine = lastLine;
+  // Each further line the row took is one line read: the row began that many
+  // lines before its last.
+  report.surplusFirstLine = lastLine - read.extra_records();
+  report.surplusNumbers = passed;
+  if (read.extra_records() > 0) {
+    const std::string_view taken = read.record().substr(0, read.record().size() - rest.size());
+    report.surplusTaken = leading_numbers(taken) - read.repeats_left();
+  }
+}
+
 }  // namespace
+
+std::int32_t leading_numbers(std::string_view text, std::int32_t most) {
+  ListReader read(text);
+  std::string item(text.size(), ' ');  // room for any one value of the text
+  std::int32_t count = 0;
+  while (count < most) {
+    read(item);
+    if (!read.ok() || read.ended_by_slash()) break;
+    const ListReader::Item taken = read.last_item();
+    if (taken == ListReader::Item::Null) continue;
+    if (taken != ListReader::Item::Plain) break;  // a quoted text
+    float number = 0.0f;
+    if (!ListReader(item)(number).ok()) break;
+    ++count;
+  }
+  return count;
+}
 
 void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName,
                         std::int64_t maxCells) {
@@ -73,6 +121,7 @@ AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::
   std::string line;
   units.read_line_or_fail(unit, line);
   const bool commented = !line.empty() && line.front() == '#';
+  if (commented) report.remarkLayoutLine = units.line_number(unit);
   if (!units.backspace(unit)) runtime_error(units.where(unit) + ": cannot step back one line");
 
   const ListReader::NextRecord next = [&units, unit](std::string& record) {
@@ -102,12 +151,20 @@ AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::
       ListReader read(line, next);
       read(comment);
       if (!read.ok()) require(read, units.where(unit));
+      // A remark line that begins with a number is most likely the block's
+      // first row, taken as its remark: the block has no remark line.
+      if (report.valueRemarkAttribute == 0 && leading_numbers(read.record(), 1) > 0) [[unlikely]] {
+        report.valueRemarkAttribute = i;
+        report.valueRemarkLine = units.line_number(unit);
+      }
     }
 
     // Each row is one read of nx values that may run over several lines. Its
     // status is not acted on: a bad value, a slash or the end of the file
     // leaves the rest of the row at 0, and the next row starts on a new line;
-    // the report notes the first such row and where the file ended.
+    // the report notes the first such row and where the file ended. What the
+    // row's last line holds after its values is passed over; the report
+    // notes the first row that leaves numbers there.
     // Once the file has ended no further row can be read: they all stay 0
     // (without this a truncated file of a tall grid would spin through every
     // missing row of every attribute). The first line of a row is read in
@@ -122,8 +179,12 @@ AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::
     std::size_t resident = 0;   // values made resident so far
     std::size_t textBytes = 0;  // characters of this block's row lines read
     for (std::int32_t j = 0; j < ny; ++j) {
+      // The row begins on the next line that is not blank (the read would pass
+      // blank lines over all the same).
       std::string_view rowLine;
-      const int status = units.read_line(unit, rowLine);
+      int status = 0;
+      do status = units.read_line(unit, rowLine);
+      while (status == 0 && blank_line(rowLine));
       if (status < 0) {
         note_end(report, i, j, false, units.line_number(unit));
         break;
@@ -139,6 +200,9 @@ AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::
       read.values(std::span<float>(values + static_cast<std::size_t>(j) * rowLength, rowLength));
       if (!read.ok() || read.ended_by_slash()) [[unlikely]]
         note_row(report, read, i, j, units.line_number(unit));
+      else if (report.surplusAttribute == 0 && (read.repeats_left() > 0 || !blank_line(read.unread())))
+          [[unlikely]]
+        note_surplus(report, read, i, j, units.line_number(unit));
     }
   }
   return report;

@@ -74,6 +74,15 @@ class ListReader {
   bool ended_by_slash() const { return slash_; }
   // Number of further records taken from `next` (0 for a one-record read).
   int extra_records() const { return extra_records_; }
+  // The record the read stands on (the last one it took) and the part of it
+  // after the last item taken, which the read leaves unread.
+  std::string_view record() const { return record_; }
+  std::string_view unread() const {
+    return pos_ < record_.size() ? record_.substr(pos_) : std::string_view();
+  }
+  // Values that a repeat factor (r*v) still holds when the read ends: written,
+  // but not taken by any item.
+  int repeats_left() const { return repeat_null_ ? 0 : repeat_left_; }
   // Words describing a failure ("bad real number \"1.2.3\" for item 4",
   // "end of record at item 3"), empty on success.
   const std::string& failure() const { return failure_; }

@@ -65,7 +65,8 @@ void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fil
 
 // Reads the header's keyword lines into shedHeader, up to ":endheader" or the
 // first line that is neither a comment, a keyword line nor blank (which is
-// lost to the attribute rows, with a warning). Returns the line of the
+// lost to the attribute rows, with a warning); the first attribute line whose
+// number is not above the one before it gets a warning. Returns the line of the
 // ":numgridsinbasin" keyword, 0 when the header has none.
 long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName) {
   std::string LINE = blank_field(kLineLength);
@@ -73,6 +74,7 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
   std::string subString = blank_field(kLineLength);
   std::string record;
   bool foundEndHeader = false;
+  bool attributeOrderNamed = false;
   long countLine = 0;
   for (;;) {
     const int ios = rs.units.read_line(unitNumber, record);
@@ -96,10 +98,20 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
       } else {
         const std::string where = rs.units.where(unitNumber);
         const HeaderLineContext context{rs.console, where};
+        const std::int32_t attributesBefore = rs.shedHeader.r2c.ensim.attCount;
         if (PARSESHEDPARAM(rs.shedHeader, KEYWORD, keyLen, subString, context) == -1) {
           rs.console.line("ERROR parsing " + fileName);
           rs.console.line("   in line: " + LINE);
           stop_run(" Stopped in read_shed_ef");
+        }
+        // An attribute takes the next place in the list whatever its number:
+        // the first number not above the one before it is named.
+        const std::int32_t attributes = rs.shedHeader.r2c.ensim.attCount;
+        if (!attributeOrderNamed && attributes > attributesBefore && attributes >= 2 &&
+            rs.shedHeader.r2c.ensim.ATTLIST(attributes).number <=
+                rs.shedHeader.r2c.ensim.ATTLIST(attributes - 1).number) {
+          warn_attribute_order(rs, fileName, rs.units.line_number(unitNumber), attributes);
+          attributeOrderNamed = true;
         }
         if (std::string_view(KEYWORD).substr(0, static_cast<std::size_t>(keyLen)) == ":numgridsinbasin")
           countLine = rs.units.line_number(unitNumber);

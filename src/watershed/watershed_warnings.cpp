@@ -18,7 +18,7 @@ std::string file_line(std::string_view fileName, long line) {
 }
 
 // An attribute's name as the header writes it.
-std::string written_name(const AttributeParam& attribute) {
+std::string header_name(const AttributeParam& attribute) {
   std::string name = attribute.name;
   left_adjust(name);
   return std::string(trimmed(name));
@@ -26,7 +26,12 @@ std::string written_name(const AttributeParam& attribute) {
 
 // "attribute 8 IAK": the number and the name.
 std::string attribute_text(const EnSimParam& ensim, std::int32_t i) {
-  return "attribute " + plain_integer(i) + " " + written_name(ensim.ATTLIST(i));
+  return "attribute " + plain_integer(i) + " " + header_name(ensim.ATTLIST(i));
+}
+
+// "1 number", "21 numbers".
+std::string count_of(std::int32_t count, const char* what) {
+  return plain_integer(count) + " " + what + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -37,6 +42,14 @@ void warn_header_without_end(RunState& rs, std::string_view fileName, long lostL
            "neither a keyword, a comment nor blank and is not read as data: the attribute rows are read "
            "from line " +
            plain_integer(lostLine + 1) + " on");
+}
+
+void warn_attribute_order(RunState& rs, std::string_view fileName, long line, std::int32_t i) {
+  const EnSimParam& ensim = rs.shedHeader.r2c.ensim;
+  const AttributeParam& attribute = ensim.ATTLIST(i);
+  warn(rs, file_line(fileName, line) + ": :AttributeName " + plain_integer(attribute.number) + " " +
+               header_name(attribute) + " follows :AttributeName " + plain_integer(ensim.ATTLIST(i - 1).number) +
+               ": attributes take their places from the order of these lines, not from their numbers");
 }
 
 void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine) {
@@ -61,7 +74,7 @@ void warn_without_river_classes(RunState& rs, std::string_view fileName) {
     if (name.find("iak") == std::string::npos) continue;
     if (!similar.empty()) similar += "; ";
     if (i <= named) {
-      similar += "attribute " + plain_integer(i) + " is named " + written_name(ensim.ATTLIST(i));
+      similar += "attribute " + plain_integer(i) + " is named " + header_name(ensim.ATTLIST(i));
     } else {
       similar += attribute_text(ensim, i) + " is read as the fractions of class " + plain_integer(i - named);
       amongFractions = amongFractions || name == "iak";
@@ -76,26 +89,54 @@ void warn_without_river_classes(RunState& rs, std::string_view fileName) {
     what += "all its attributes are read as class fractions";
   } else {
     what += named == ensim.attCount ? "its attributes are named " : "the attributes before the class fractions are named ";
-    for (std::int32_t i = 1; i <= named; ++i) what += (i == 1 ? "" : ", ") + written_name(ensim.ATTLIST(i));
+    for (std::int32_t i = 1; i <= named; ++i) what += (i == 1 ? "" : ", ") + header_name(ensim.ATTLIST(i));
   }
   warn(rs, what);
 }
 
 void warn_attribute_rows(RunState& rs, std::string_view fileName, const AttributeLoadReport& report) {
   const EnSimParam& ensim = rs.shedHeader.r2c.ensim;
+  if (report.valueRemarkAttribute > 0) {
+    warn(rs, file_line(fileName, report.valueRemarkLine) + ": the line after the header (line " +
+                 plain_integer(report.remarkLayoutLine) +
+                 ") is a remark, so the first line of every attribute's rows is taken as its remark; this line, "
+                 "taken as the remark of " + attribute_text(ensim, report.valueRemarkAttribute) +
+                 ", holds values, and every attribute without a remark line loses a row the same way");
+  }
   if (report.shortRows > 0) {
     std::string what = file_line(fileName, report.shortLine) + ": row " + plain_integer(report.shortRow) + " of " +
                        attribute_text(ensim, report.shortAttribute);
-    if (report.shortBySlash)
-      what += " ends at a slash";
-    else if (report.shortOutOfRange)
-      what += " holds a number beyond the real range: " + report.shortValue;
-    else
-      what += " holds a value that is not a number: " + report.shortValue;
+    switch (report.shortCause) {
+      case AttributeLoadReport::RowCut::Slash:
+        what += " ends at a slash";
+        break;
+      case AttributeLoadReport::RowCut::OutOfRange:
+        what += " holds a number beyond the real range: " + report.shortValue;
+        break;
+      case AttributeLoadReport::RowCut::BadValue:
+        what += " holds a value that is not a number: " + report.shortValue;
+        break;
+    }
     what += "; the rest of the row stays unset";
     const std::int32_t further = report.shortRows - 1;
     if (further == 1) what += "; 1 further row is cut short";
     if (further > 1) what += "; " + plain_integer(further) + " further rows are cut short";
+    warn(rs, what);
+  }
+  if (report.surplusAttribute > 0) {
+    std::string what = file_line(fileName, report.surplusFirstLine) + ": row " + plain_integer(report.surplusRow) +
+                       " of " + attribute_text(ensim, report.surplusAttribute);
+    if (report.surplusLastLine != report.surplusFirstLine) {
+      what += " runs on to line " + plain_integer(report.surplusLastLine) + " for its last " +
+              (report.surplusTaken > 1 ? count_of(report.surplusTaken, "value") : "value") +
+              " and passes over the other " + count_of(report.surplusNumbers, "number") +
+              " there; a row one value short takes the first value of the next line, and the rows after it are "
+              "read a line late";
+    } else {
+      what += " passes over " + count_of(report.surplusNumbers, "number") + " after its " +
+              count_of(rs.xcount, "value") + " on this line: a row takes " + count_of(rs.xcount, "value") +
+              ", and what its line holds beyond them is not read";
+    }
     warn(rs, what);
   }
   if (report.endAttribute > 0) {

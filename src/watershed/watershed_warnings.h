@@ -1,11 +1,13 @@
 // Warnings of the watershed reader about a file that reads, but not as it was
-// meant: a header without its end line, without grids in the basin or
-// without the river-class attribute, and attribute rows that the file does
-// not hold whole. Each goes to the console and the log and names the file
-// (and the line where there is one); none changes what is read or stored,
-// and a stop that follows stays as it is.
+// meant: attribute lines whose numbers are out of order, a header without its
+// end line, without grids in the basin or without the river-class attribute,
+// and attribute rows that the file does not hold as they are read. Each goes
+// to the console and the log and names the file (and the line where there is
+// one); none changes what is read or stored, and a stop that follows stays as
+// it is.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "rundata/run_state.h"
@@ -18,6 +20,11 @@ namespace kv {
 // data, and the attribute rows are read from the line after it on.
 void warn_header_without_end(RunState& rs, std::string_view fileName, long lostLine);
 
+// The ":attributename" line `line` gives attribute `i` (2 or more) a number
+// that is not greater than the one before it: the attributes take their
+// places from the order of the lines all the same.
+void warn_attribute_order(RunState& rs, std::string_view fileName, long line, std::int32_t i);
+
 // The basin has no grids (numgridsinbasin 0), so no grid is checked:
 // `countLine` is the line of ":numgridsinbasin", 0 when the header has none.
 void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine);
@@ -29,8 +36,10 @@ void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine
 // 0 <= classcount <= attCount.
 void warn_without_river_classes(RunState& rs, std::string_view fileName);
 
-// The rows of attribute blocks that the file did not hold whole: where the
-// file ended, and the first row a bad value or a slash cut short.
+// The attribute rows as the loader met them: a remark line of the blocks
+// that holds values, the first row a bad value or a slash cut short, the
+// first row whose last line holds numbers after its values, and where the
+// file ended before the last row.
 void warn_attribute_rows(RunState& rs, std::string_view fileName, const AttributeLoadReport& report);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,51 @@ std::string line_edited(const std::string& text, int number, const std::function
   return text.substr(0, start) + change(text.substr(start, end - start)) + text.substr(end);
 }
 
+// `text` without its lines `first` to `last` (from 1).
+std::string without_lines(const std::string& text, int first, int last) {
+  std::size_t start = 0;
+  for (int i = 1; i < first; ++i) start = text.find('\n', start) + 1;
+  std::size_t end = start;
+  for (int i = first; i <= last; ++i) end = text.find('\n', end) + 1;
+  return text.substr(0, start) + text.substr(end);
+}
+
 // The example's watershed file has 66 header lines, then 18 attribute blocks
 // of 17 rows, a row a line.
 constexpr int kHeaderLines = 66;
 constexpr int kRows = 17;
 int row_line(int attribute, int row) { return kHeaderLines + (attribute - 1) * kRows + row; }
+
+// A row line without its last value.
+std::string without_last_value(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line.substr(0, line.find_last_of(' ') + 1);
+}
+
+// Each row of the example's watershed file written as a GIS tool wraps it:
+// `width` values a line, the row ending at a line end.
+std::string rows_wrapped(const std::string& text, int width = 10) {
+  std::size_t start = 0;
+  for (int i = 0; i < kHeaderLines; ++i) start = text.find('\n', start) + 1;
+  std::string out = text.substr(0, start);
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::istringstream row(text.substr(start, end - start));
+    int count = 0;
+    for (std::string value; row >> value; ++count)
+      out += (count == 0 ? "" : count % width == 0 ? "\n" : " ") + value;
+    out += '\n';
+  }
+  return out;
+}
+
+// A remark line before the rows of every attribute of the example's
+// watershed file, from `remark(attribute)`.
+std::string remarks_before_blocks(const std::string& text, const std::function<std::string(int)>& remark) {
+  std::string out = text;
+  for (int attribute = 18; attribute >= 1; --attribute)
+    out = line_edited(out, row_line(attribute, 1), [&](std::string l) { return remark(attribute) + "\n" + l; });
+  return out;
+}
 
 struct Case {
   const char* name;
@@ -133,6 +174,115 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
        0, "", true,
        {shd + ":168: row 17 of attribute 6 Elev holds a number beyond the real range: 1e39; the rest of the row "
               "stays unset; 2 further rows are cut short"}},
+
+      // A short or long row: the numbers its last line holds beyond its
+      // values are passed over.
+      {"row one value short", shed([](std::string t) {
+         return line_edited(t, row_line(1, 4), without_last_value);
+       }),
+       1, "Program aborted in read_par_parser: grid 15 has river class (iak) 0 outside 1 to numriverclasses = 3",
+       false,
+       {shd + ":70: row 4 of attribute 1 Rank runs on to line 71 for its last value and passes over the other 21 "
+              "numbers there; a row one value short takes the first value of the next line, and the rows after it "
+              "are read a line late",
+        shd + " ends at line 372, in the rows of attribute 18 impervious: 16 of 17 rows read; the rest stay "
+              "unset"}},
+      {"row one value too many", shed([](std::string t) {
+         return line_edited(t, row_line(1, 4), [](std::string l) { return l + "        7"; });
+       }),
+       0, "", true,
+       {shd + ":70: row 4 of attribute 1 Rank passes over 1 number after its 22 values on this line: a row takes "
+              "22 values, and what its line holds beyond them is not read"}},
+      {"rows with remarks, commas and blanks after their values", shed([](std::string t) {
+         t = line_edited(t, row_line(1, 1), [](std::string l) { return l + " # top row 1"; });
+         t = line_edited(t, row_line(3, 5), [](std::string l) { return l + " / 12 13"; });
+         t = line_edited(t, row_line(8, 9), [](std::string l) { return l + ",,,,"; });
+         return line_edited(t, row_line(18, kRows), [](std::string l) { return l + " \t "; });
+       }),
+       0, "", true, {}},
+      {"rows wrapped over two lines", shed([](std::string t) { return rows_wrapped(t, 11); }), 0, "", true, {}},
+      {"rows wrapped over three lines", shed([](std::string t) { return rows_wrapped(t); }), 0, "", true, {}},
+      {"a row one value short among wrapped rows", shed([](std::string t) {
+         return rows_wrapped(line_edited(t, row_line(2, 3), without_last_value));
+       }),
+       1, iakStop, false,
+       {shd + ":124: row 3 of attribute 2 Next runs on to line 127 for its last value and passes over the other 9 "
+              "numbers there; a row one value short takes the first value of the next line, and the rows after it "
+              "are read a line late",
+        shd + " ends at line 984, in the rows of attribute 18 impervious: 16 of 17 rows read, row 17 in part; "
+              "the rest stay unset"}},
+      {"bad values in two rows", shed([](std::string t) {
+         t = line_edited(t, row_line(6, 3), [](std::string l) { return replaced(l, "0", "x"); });
+         return line_edited(t, row_line(6, 9), [](std::string l) { return replaced(l, " 2", " 2-"); });
+       }),
+       0, "", true,
+       {shd + ":154: row 3 of attribute 6 Elev holds a value that is not a number: x; the rest of the row stays "
+              "unset; 1 further row is cut short"}},
+      {"slash in a row", shed([](std::string t) {
+         return line_edited(t, row_line(12, 2), [](std::string l) { return replaced(l, " 1", " /1"); });
+       }),
+       0, "", true, {shd + ":255: row 2 of attribute 12 GridArea ends at a slash; the rest of the row stays unset"}},
+      {"ends in blank lines before its last row", shed([](std::string t) { return first_lines(t, 371) + "\n\n\n"; }),
+       0, "", true,
+       {shd + " ends at line 373, in the rows of attribute 18 impervious: 16 of 17 rows read; the rest stay "
+              "unset"}},
+
+      // Attribute lines out of order: the attributes take their places from
+      // the order of the lines.
+      {"attribute lines swapped", shed([](std::string t) {
+         return replaced(t, ":AttributeName 8 IAK\n:AttributeName 9 IntSlope\n",
+                         ":AttributeName 9 IntSlope\n:AttributeName 8 IAK\n");
+       }),
+       1, iakStop, false,
+       {shd + ":39: :AttributeName 8 IAK follows :AttributeName 9: attributes take their places from the order of "
+              "these lines, not from their numbers"}},
+      {"attribute line repeated", shed([](std::string t) {
+         return replaced(t, ":AttributeName 8 IAK\n", ":AttributeName 8 IAK\n:AttributeName 8 IAK\n");
+       }),
+       1, iakStop, false,
+       {shd + ":39: :AttributeName 8 IAK follows :AttributeName 8: attributes take their places from the order of "
+              "these lines, not from their numbers",
+        shd + " ends at line 373, in the rows of attribute 19 impervious: 0 of 17 rows read; the rest stay "
+              "unset"}},
+      {"attribute taken out with its rows", shed([](std::string t) {
+         t = without_lines(t, row_line(9, 1), row_line(9, kRows));
+         return replaced(t, ":AttributeName 9 IntSlope\n:AttributeUnits 9 m/m\n", "");
+       }),
+       0, "", true, {}},
+      {"attribute numbers from 0", shed([](std::string t) {
+         for (int i = 1; i <= 18; ++i)
+           t = replaced(t, ":AttributeName " + std::to_string(i) + " ",
+                        ":AttributeName  " + std::to_string(i - 1) + " ");
+         return t;
+       }),
+       0, "", true, {}},
+
+      // Remark lines before the attribute rows.
+      {"remark line after :EndHeader only",
+       shed([](std::string t) { return replaced(t, ":EndHeader\n", ":EndHeader\n# rank grid\n"); }),
+       1, "Program aborted in read_par_parser: grid 64 has river class (iak) 0 outside 1 to numriverclasses = 3",
+       false,
+       {shd + ":85: the line after the header (line 67) is a remark, so the first line of every attribute's rows is "
+              "taken as its remark; this line, taken as the remark of attribute 2 Next, holds values, and every "
+              "attribute without a remark line loses a row the same way",
+        shd + " ends at line 373, in the rows of attribute 18 impervious: 0 of 17 rows read; the rest stay unset"}},
+      {"text remarks before every attribute's rows, indented or not", shed([](std::string t) {
+         return remarks_before_blocks(t, [](int attribute) {
+           const std::string number = std::to_string(attribute);
+           return attribute == 1 ? "# rank" : attribute % 3 == 0 ? "   # block " + number
+                                            : attribute % 3 == 1 ? "Attribute " + number : "\t#" + number;
+         });
+       }),
+       0, "", true, {}},
+      {"remark layout cut before the last attribute's rows", shed([](std::string t) {
+         return first_lines(remarks_before_blocks(t, [](int) { return "#"; }), row_line(17, kRows) + 16);
+       }),
+       2, "basin\\tanager_shd.r2c:372: end of file", false, {}},
+      {"remark layout cut in the last attribute's rows", shed([](std::string t) {
+         return first_lines(remarks_before_blocks(t, [](int) { return "#"; }), row_line(18, 3) + 18);
+       }),
+       0, "", true,
+       {shd + " ends at line 376, in the rows of attribute 18 impervious: 3 of 17 rows read; the rest stay unset"}},
 
       // The river-class stop and the causes it does not name.
       {"IAK written IAK_1", shed([](std::string t) { return replaced(t, "8 IAK\n", "8 IAK_1\n"); }), 1, iakStop,

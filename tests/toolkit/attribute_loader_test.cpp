@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "toolkit/run_stop.h"
@@ -206,67 +208,139 @@ TEST(AttributeLoader, AFileThatEndsEarlyLeavesEveryLaterRowAtZeroWithoutReadingO
   EXPECT_EQ(loaded.report.endLine, 2);
 }
 
-// The report says where the file ended and which row a bad value or a slash
-// cut short first; a file that holds every row whole reports nothing, however
-// its rows are laid out.
-TEST(AttributeLoader, ReportsWhereTheRowsRanOutOrWereCutShort) {
+// Every field of a report as one text, so that a failing case shows them all.
+std::string describe(const AttributeLoadReport& r) {
+  std::ostringstream out;
+  out << "end: attribute " << r.endAttribute << ", " << r.endRowsRead << " rows" << (r.endInsideRow ? " and part" : "")
+      << ", line " << r.endLine << "; cut short: " << r.shortRows << ", attribute " << r.shortAttribute << " row "
+      << r.shortRow << " line " << r.shortLine << " cause " << static_cast<int>(r.shortCause) << " value '"
+      << r.shortValue << "'; remarks from line " << r.remarkLayoutLine << ", values at attribute "
+      << r.valueRemarkAttribute << " line " << r.valueRemarkLine << "; surplus: attribute " << r.surplusAttribute
+      << " row " << r.surplusRow << " lines " << r.surplusFirstLine << "-" << r.surplusLastLine << " took "
+      << r.surplusTaken << " passed " << r.surplusNumbers;
+  return out.str();
+}
+
+// The report says where the file ended, which row a bad value or a slash cut
+// short first, which remark line holds values and which row's last line holds
+// numbers the row does not take; a file that holds every row whole, as it is
+// read, reports nothing, however its rows are laid out.
+TEST(AttributeLoader, ReportsWhereTheRowsRanOutWereCutShortOrLeftNumbers) {
   struct Case {
     const char* name;
     const char* body;
     AttributeLoadReport expected;
   };
-  const auto end = [](std::int32_t attribute, std::int32_t rows, bool inside, long line) {
-    AttributeLoadReport r;
+  using Cut = AttributeLoadReport::RowCut;
+  const auto end = [](std::int32_t attribute, std::int32_t rows, bool inside, long line,
+                      AttributeLoadReport r = {}) {
     r.endAttribute = attribute;
     r.endRowsRead = rows;
     r.endInsideRow = inside;
     r.endLine = line;
     return r;
   };
-  const auto cut = [](std::int32_t count, std::int32_t attribute, std::int32_t row, long line, bool slash,
-                      bool range, const char* value) {
+  const auto cut = [](std::int32_t count, std::int32_t attribute, std::int32_t row, long line, Cut cause,
+                      const char* value) {
     AttributeLoadReport r;
     r.shortRows = count;
     r.shortAttribute = attribute;
     r.shortRow = row;
     r.shortLine = line;
-    r.shortBySlash = slash;
-    r.shortOutOfRange = range;
+    r.shortCause = cause;
     r.shortValue = value;
+    return r;
+  };
+  const auto remarks = [](long layoutLine, std::int32_t attribute = 0, long line = 0) {
+    AttributeLoadReport r;
+    r.remarkLayoutLine = layoutLine;
+    r.valueRemarkAttribute = attribute;
+    r.valueRemarkLine = line;
+    return r;
+  };
+  const auto surplus = [](std::int32_t attribute, std::int32_t row, long first, long last, std::int32_t taken,
+                          std::int32_t passed, AttributeLoadReport r = {}) {
+    r.surplusAttribute = attribute;
+    r.surplusRow = row;
+    r.surplusFirstLine = first;
+    r.surplusLastLine = last;
+    r.surplusTaken = taken;
+    r.surplusNumbers = passed;
     return r;
   };
   const Case cases[] = {
       {"every row whole", "1 2 3\n4 5 6\n7 8 9\n10 11 12\n", {}},
       {"last line without its line end", "1 2 3\n4 5 6\n7 8 9\n10 11 12", {}},
-      {"rows over several lines, blank lines, extra values",
-       "1\n2 3\n\n4 5 6 7 /\n7,8\n9\n\t10 11 12 x\n", {}},
-      {"comment line before each block", "#a\r\n1 2 3\r\n4 5 6\r\n# b\r\n7 8 9\r\n10 11 12\r\n", {}},
+      {"rows over several lines, blank lines, a slash or a word after the values",
+       "1\n2 3\n\n4 5 6 / 7\n7,8\n9\n\t10 11 12 x 13\n", {}},
+      {"remarks, commas and blanks after the values", "1 2 3 # rank 4\n4 5 6,,,\n7 8 9 \t \n10 11 12 'a' 5\n", {}},
+      {"comment line before each block", "#a\r\n1 2 3\r\n4 5 6\r\n# b\r\n7 8 9\r\n10 11 12\r\n", remarks(1)},
+      {"an indented remark", "#a\n1 2 3\n4 5 6\n\n   # b\n7 8 9\n10 11 12\n", remarks(1)},
+      {"a word as remark", "#a\n1 2 3\n4 5 6\nAttribute 2\n7 8 9\n10 11 12\n", remarks(1)},
       {"ends at a block start", "1 2 3\n4 5 6", end(2, 0, false, 2)},
       {"ends after a row of the second block", "1 2 3\n4 5 6\n7 8 9\n", end(2, 1, false, 3)},
       {"ends inside a row", "1 2 3\n4 5 6\n7 8 9\n10 1", end(2, 1, true, 4)},
+      {"ends in blank lines before a row", "1 2 3\n4 5 6\n7 8 9\n\n \n", end(2, 1, false, 5)},
       {"ends inside the first row of a row over two lines", "1 2\n", end(1, 0, true, 1)},
-      {"bad value", "1 2 3\n4 x 6\n7 8 9\n10 11 12\n", cut(1, 1, 2, 2, false, false, "x")},
-      {"number beyond the real range", "1 2 3\n4 5 6\n7 8 9\n1e39 11 12\n",
-       cut(1, 2, 2, 4, false, true, "1e39")},
+      {"bad value", "1 2 3\n4 x 6\n7 8 9\n10 11 12\n", cut(1, 1, 2, 2, Cut::BadValue, "x")},
+      {"number beyond the real range", "1 2 3\n4 5 6\n7 8 9\n1e39 11 12\n", cut(1, 2, 2, 4, Cut::OutOfRange, "1e39")},
       {"slash, then a bad value on a row's second line", "1 2 /\n4 5\nx 6\n7 8 9\n10 11 12\n",
-       cut(2, 1, 1, 1, true, false, "")},
+       cut(2, 1, 1, 1, Cut::Slash, "")},
+      {"a bad value after numbers the row does not take", "1 2 3 4 x\n4 5 6\n7 8 9\n10 11 12\n",
+       surplus(1, 1, 1, 1, 0, 1)},
+      // A row cut short is named for that alone.
+      {"a row cut short with numbers after the cut", "1 x 3 4 5\n4 5 6\n7 8 9\n10 11 12\n",
+       cut(1, 1, 1, 1, Cut::BadValue, "x")},
+      // The first row that leaves numbers on its last line, with what it
+      // took there.
+      {"a value too many, twice", "1 2 3\n4 5 6 7\n7 8 9 10 11\n10 11 12\n", surplus(1, 2, 2, 2, 0, 1)},
+      {"numbers, then a remark", "1 2 3 4 5 # 6 7\n4 5 6\n7 8 9\n10 11 12\n", surplus(1, 1, 1, 1, 0, 2)},
+      {"a value short", "1 2 3\n4 5\n7 8 9\n10 11 12\n", surplus(1, 2, 2, 3, 1, 2, end(2, 1, false, 4))},
+      {"a row over two lines, a value too many on its second", "1 2\n3 4\n4 5 6\n7 8 9\n10 11 12\n",
+       surplus(1, 1, 1, 2, 1, 1)},
+      {"a value short after blank lines", "1 2 3\n4 5\n\n\n7 8 9\n10 11 12\n",
+       surplus(1, 2, 2, 5, 1, 2, end(2, 1, false, 6))},
+      {"a repeat factor that gives more than the row takes", "1 2 3*7\n4 5 6\n7 8 9\n10 11 12\n",
+       surplus(1, 1, 1, 1, 0, 2)},
+      {"a repeat factor that runs on", "1 2\n2*3 4\n7 8 9\n10 11 12\n",
+       surplus(1, 1, 1, 2, 1, 2, end(2, 1, false, 4))},
+      // With a comment line before the first block only, the second block's
+      // first row is read as its remark.
+      {"comment line before the first block only", "#a\n1 2 3\n4 5 6\n7 8 9\n10 11 12\n",
+       end(2, 1, false, 5, remarks(1, 2, 4))},
+      {"a row as a remark after blank lines", "#a\n1 2 3\n4 5 6\n\n,7 8 9\n10 11 12\n13 14 15\n",
+       remarks(1, 2, 5)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const AttributeLoadReport got = Loaded(c.body, 2, 3, 2).report;
-    const AttributeLoadReport& want = c.expected;
-    EXPECT_EQ(got.endAttribute, want.endAttribute);
-    EXPECT_EQ(got.endRowsRead, want.endRowsRead);
-    EXPECT_EQ(got.endInsideRow, want.endInsideRow);
-    EXPECT_EQ(got.endLine, want.endLine);
-    EXPECT_EQ(got.shortRows, want.shortRows);
-    EXPECT_EQ(got.shortAttribute, want.shortAttribute);
-    EXPECT_EQ(got.shortRow, want.shortRow);
-    EXPECT_EQ(got.shortLine, want.shortLine);
-    EXPECT_EQ(got.shortBySlash, want.shortBySlash);
-    EXPECT_EQ(got.shortOutOfRange, want.shortOutOfRange);
-    EXPECT_EQ(got.shortValue, want.shortValue);
+    EXPECT_EQ(describe(Loaded(c.body, 2, 3, 2).report), describe(c.expected));
   }
+}
+
+TEST(AttributeLoader, LeadingNumbersCountsTheValuesBeforeTheFirstItemThatIsNoNumber) {
+  struct Case {
+    const char* text;
+    std::int32_t numbers;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"   \t ", 0},
+      {" 1 2.5, -3e2 4d0", 4},
+      {",, 7 ,", 1},
+      {"2*5 1", 3},
+      {"2* 1", 1},
+      {"1 2 # 3 4", 2},
+      {"1 / 2", 1},
+      {"'4' 5", 0},
+      {"x 5", 0},
+      {"NaN inf 1e39", 2},
+      {"1.2.3", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(leading_numbers(c.text), c.numbers);
+  }
+  EXPECT_EQ(leading_numbers("1 2 3", 1), 1);
 }
 
 }  // namespace
