@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "parameters/keyword_lines.h"
 #include "parameters/par_messages.h"
+#include "parameters/section_markers.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/run_stop.h"
 #include "toolkit/warning.h"
@@ -77,6 +79,12 @@ ValueTarget ValueTarget::limit(ParameterStore& store, LimitId id, LimitPart part
   t.classes_ = limit_set(id).shape == LimitShape::RiverClass ? ClassKind::River : ClassKind::Land;
   t.global_ = limit_set(id).shape == LimitShape::Global;
   return t;
+}
+
+bool ValueTarget::same_values_as(const ValueTarget& other) const {
+  return kind_ == other.kind_ && int_ == other.int_ && real_ == other.real_ && ints_ == other.ints_ &&
+         reals_ == other.reals_ && texts_ == other.texts_ && table_ == other.table_ && store_ == other.store_ &&
+         limit_ == other.limit_ && part_ == other.part_ && fixed_ == other.fixed_ && count_ == other.count_;
 }
 
 std::int64_t ValueTarget::read(ListReader& reader) const {
@@ -217,8 +225,11 @@ bool begins_with_keyword(std::string_view line, std::string_view keyword) {
 void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const SectionKeyword> keywords) {
   const std::int32_t first = st.ParSectionLines[start] + 1;
   const std::int32_t last = st.ParSectionLines[end] - 1;
+  check_section_markers(st, start, end, keywords);
+  KeywordLineCheck keywordLines(st, start, keywords);
   for (std::int32_t k = first; k <= last; ++k) {
     const std::string& line = st.LINE(k);
+    keywordLines.line(k);
     bool matched = false;
     for (const SectionKeyword& row : keywords) {
       if (!begins_with_keyword(line, row.keyword)) continue;

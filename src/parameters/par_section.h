@@ -56,6 +56,8 @@ class ValueTarget {
   bool whole_numbers() const { return kind_ == Kind::Int || kind_ == Kind::IntEach; }
   bool names() const { return kind_ == Kind::TextEach; }
   ClassKind classes() const { return classes_; }
+  // True when `other` fills the same values (a second keyword of one array).
+  bool same_values_as(const ValueTarget& other) const;
 
  private:
   enum class Kind { Int, Real, IntEach, RealEach, TextEach, Row, Column, Limit };
