@@ -22,6 +22,9 @@ namespace {
 // same names so far give the same names.
 constexpr std::size_t kNameColumns = 10;
 
+// How many keywords that a line looks like alike are named.
+constexpr std::size_t kKeywordsNamed = 3;
+
 // Reads a keyword line's values into `values` as the section reads them: the
 // keyword token first, then one item per value.
 template <typename T>
@@ -115,20 +118,26 @@ void KeywordLineCheck::line(std::int32_t k) {
     for (const SectionKeyword& row : keywords_)
       if (row.keyword.ends_with(',') && w.word == keyword_name(row.keyword)) return;
   }
+  // The keywords it looks like most; a few are named.
   Resemblance best = Resemblance::Unlike;
-  std::string meant;
+  std::vector<std::string_view> meant;
   for (const SectionKeyword& row : keywords_) {
     const Resemblance r = resemblance(w.word, keyword_name(row.keyword), Swaps::Yes);
     if (rank(r) > rank(best)) continue;
     if (rank(r) < rank(best)) meant.clear();
     best = r;
-    if (best != Resemblance::Unlike) meant += (meant.empty() ? "" : " or ") + std::string(row.keyword);
+    meant.push_back(row.keyword);
   }
   if (best == Resemblance::Unlike) return;
+  std::string named;
+  for (std::size_t i = 0; i < meant.size() && i < kKeywordsNamed; ++i)
+    named += (i == 0 ? "" : " or ") + std::string(meant[i]);
+  if (meant.size() > kKeywordsNamed)
+    named += " or " + plain_integer(static_cast<std::int64_t>(meant.size() - kKeywordsNamed)) + " more like them";
   const std::string why = best != Resemblance::Same ? "a keyword is read only as written, from column 1"
                           : w.quoted                ? "a keyword is read only without quotes, from column 1"
                                                     : "a keyword is read only from column 1";
-  warn_par_line(st_, k, std::string(w.word) + " is not read as the keyword " + meant + " (" + why +
+  warn_par_line(st_, k, std::string(w.word) + " is not read as the keyword " + named + " (" + why +
                             "), so the line is not read");
 }
 

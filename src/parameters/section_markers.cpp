@@ -30,7 +30,13 @@ ParMarker end_of(ParMarker start) { return static_cast<ParMarker>(start + 1); }
 
 std::string_view name_of(ParMarker marker) { return par_marker_text(marker).name; }
 
-std::string line_word_text(std::int32_t k) { return "line " + plain_integer(k); }
+std::string line_text(std::int32_t k) { return "line " + plain_integer(k); }
+
+// "line 7 is" or "lines 7 to 12 are".
+std::string lines_are(std::int32_t first, std::int32_t last) {
+  if (first == last) return line_text(first) + " is";
+  return "lines " + plain_integer(first) + " to " + plain_integer(last) + " are";
+}
 
 // True when the word looks like the marker: it is the marker in another case
 // or one letter from it, or the marker itself where the line does not hold it
@@ -110,7 +116,7 @@ TakenLines lines_taken(const RunState& st, ParMarker start, std::int32_t lastLin
     if (k > intendedStart && other == kParMarkerCount) continue;
     if (taken.count++ > 0) continue;
     taken.first = k;
-    taken.words = line_word_text(k);
+    taken.words = line_text(k);
     if (other != kParMarkerCount) taken.words += " of the " + std::string(name_of(other)) + " section";
     taken.words += " is read as " + std::string(keyword_name(row->keyword));
   }
@@ -283,7 +289,7 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
     const std::int32_t first = starts.front();
     std::string outcome;
     if (e > s) {
-      outcome = "so lines " + plain_integer(first + 1) + " to " + plain_integer(s - 1) + " are not read as its lines";
+      outcome = "so " + lines_are(first + 1, s - 1) + " not read as part of it";
     } else if (e > 0) {
       outcome = "below its " + endName + " on line " + plain_integer(e) + ", so none of its lines is read";
     } else {
@@ -300,8 +306,8 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
     if (firstBelowStart != ends.end() && *firstBelowStart < e && lines_between(st, *firstBelowStart, e)) {
       const std::int32_t first = *firstBelowStart;
       notes.push_back({e, endName + " is also on line " + plain_integer(first) +
-                              "; the section ends at the last one, so lines " + plain_integer(first + 1) + " to " +
-                              plain_integer(e - 1) + " are read as its lines"});
+                              "; the section ends at the last one, so " + lines_are(first + 1, e - 1) +
+                              " read as part of it"});
     }
   }
 
