@@ -80,7 +80,7 @@ int rank(Resemblance r) { return static_cast<int>(r); }
 }  // namespace
 
 KeywordLineCheck::KeywordLineCheck(RunState& st, ParMarker start, std::span<const SectionKeyword> keywords)
-    : st_(st), keywords_(keywords), start_(start), whole_(section_whole(st, start)), lastLine_(keywords.size(), 0) {}
+    : st_(st), keywords_(keywords), whole_(section_whole(st, start)), lastLine_(keywords.size(), 0) {}
 
 void KeywordLineCheck::line(std::int32_t k) {
   if (!whole_) return;

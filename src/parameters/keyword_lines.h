@@ -38,7 +38,6 @@ class KeywordLineCheck {
  private:
   RunState& st_;
   std::span<const SectionKeyword> keywords_;
-  ParMarker start_;
   bool whole_;
   // The last line read for each row of the table (0 for none yet).
   std::vector<std::int32_t> lastLine_;
