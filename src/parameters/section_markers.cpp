@@ -14,9 +14,9 @@ namespace kv {
 
 namespace {
 
-// A line's first word is looked for in its first columns only, so that the
-// checks cost no more than a look at the start of each line however long the
-// lines are; no marker or keyword stands further in.
+// A line's first word is looked for in the columns of a line that the model
+// reads, so that the checks cost no more than a look at the start of each
+// line, however long the lines are.
 constexpr std::size_t kWordColumns = ParameterStore::kParLineLength;
 
 bool blank_char(char c) { return c == ' ' || c == '\t'; }
