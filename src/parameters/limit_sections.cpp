@@ -7,6 +7,7 @@
 #include "parameters/par_messages.h"
 #include "parameters/par_section.h"
 #include "parameters/parameter_sections.h"
+#include "parameters/section_markers.h"
 
 namespace kv {
 
@@ -89,6 +90,7 @@ void read_routing_limits(RunState& st) {
 
 void read_global_limits(RunState& st) {
   if (st.ParSectionLines[GlobalParLimitsLine] <= 0) {
+    check_section_markers(st, GlobalParLimitsLine, EndGlobalParLimitsLine, {});
     // Without the section no global parameter is calibrated.
     for (const LimitSetInfo& set : kLimitSets)
       if (set.section == LimitSection::GlobalParLimits) set.dlt(st, 1) = -1.0f;

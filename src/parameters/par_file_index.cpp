@@ -13,36 +13,38 @@ namespace kv {
 
 namespace {
 
-// The markers in test order. ":GlobalParameters" is compared over 19
-// columns, so its columns 18 and 19 must be blank.
-constexpr std::array<std::string_view, kParMarkerCount> kMarkers = {
-    ":GlobalParameters  ",
-    ":EndGlobalParameters",
-    ":RoutingParameters",
-    ":EndRoutingParameters",
-    ":HydrologicalParam",
-    ":EndHydrologicalParam",
-    ":SnowParameters",
-    ":EndSnowParameters",
-    ":InterceptionCapacity",
-    ":EndInterceptionCapacity",
-    ":MonthlyEvap",
-    ":EndMonthlyEvap",
-    ":OptimizationSwitches",
-    ":EndOptimizationSwitches",
-    ":APILimits",
-    ":EndAPILimits",
-    ":HydrologicalParLimits",
-    ":EndHydrologicalParLimits",
-    ":GlobalSnowParLimits",
-    ":EndGlobalSnowParLimits",
-    ":SnowParLimits",
-    ":EndSnowParLimits",
-    ":RoutingParLimits",
-    ":EndRoutingParLimits",
-    ":GlobalParLimits",
-    ":EndGlobalParLimits",
-};
+// The markers in test order: the columns a line must begin with, and the
+// marker as it is written in a file. ":GlobalParameters" is compared over 19
+// columns, so its columns 18 and 19 must be blank; the hydrological markers
+// over their first 18 and 21 characters.
+constexpr std::array<ParMarkerText, kParMarkerCount> kMarkers = {{
+    {":GlobalParameters  ", ":GlobalParameters"},
+    {":EndGlobalParameters", ":EndGlobalParameters"},
+    {":RoutingParameters", ":RoutingParameters"},
+    {":EndRoutingParameters", ":EndRoutingParameters"},
+    {":HydrologicalParam", ":HydrologicalParameters"},
+    {":EndHydrologicalParam", ":EndHydrologicalParameters"},
+    {":SnowParameters", ":SnowParameters"},
+    {":EndSnowParameters", ":EndSnowParameters"},
+    {":InterceptionCapacity", ":InterceptionCapacity"},
+    {":EndInterceptionCapacity", ":EndInterceptionCapacity"},
+    {":MonthlyEvap", ":MonthlyEvap"},
+    {":EndMonthlyEvap", ":EndMonthlyEvap"},
+    {":OptimizationSwitches", ":OptimizationSwitches"},
+    {":EndOptimizationSwitches", ":EndOptimizationSwitches"},
+    {":APILimits", ":APILimits"},
+    {":EndAPILimits", ":EndAPILimits"},
+    {":HydrologicalParLimits", ":HydrologicalParLimits"},
+    {":EndHydrologicalParLimits", ":EndHydrologicalParLimits"},
+    {":GlobalSnowParLimits", ":GlobalSnowParLimits"},
+    {":EndGlobalSnowParLimits", ":EndGlobalSnowParLimits"},
+    {":SnowParLimits", ":SnowParLimits"},
+    {":EndSnowParLimits", ":EndSnowParLimits"},
+    {":RoutingParLimits", ":RoutingParLimits"},
+    {":EndRoutingParLimits", ":EndRoutingParLimits"},
+    {":GlobalParLimits", ":GlobalParLimits"},
+    {":EndGlobalParLimits", ":EndGlobalParLimits"},
+}};
 
 std::string first_chars(const std::string& text, std::size_t n) { return fixed(text, n); }
 
@@ -79,9 +81,11 @@ void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot)
   par_log(st, FreeLine() << "Info: Opened unit" << unitNumber << "fln=" + first_chars(name, 30));
 }
 
+const ParMarkerText& par_marker_text(ParMarker marker) { return kMarkers.at(static_cast<std::size_t>(marker)); }
+
 ParMarker par_marker_of(std::string_view line) {
   for (int m = 0; m < kParMarkerCount; ++m) {
-    const std::string_view marker = kMarkers[static_cast<std::size_t>(m)];
+    const std::string_view marker = kMarkers[static_cast<std::size_t>(m)].compared;
     if (line.size() >= marker.size() && line.compare(0, marker.size(), marker) == 0)
       return static_cast<ParMarker>(m);
   }

@@ -20,6 +20,17 @@ void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot)
 // error naming the file and the line that could not be read.
 void read_par_file_lines(RunState& st, std::int32_t unitNumber);
 
+// One section marker: the columns a line must begin with to hold it, and the
+// marker as it is written in a file (":HydrologicalParameters" for the
+// columns ":HydrologicalParam").
+struct ParMarkerText {
+  std::string_view compared;
+  std::string_view name;
+};
+
+// The text of one marker (not kParMarkerCount).
+const ParMarkerText& par_marker_text(ParMarker marker);
+
 // The marker a line holds, or kParMarkerCount for none.
 ParMarker par_marker_of(std::string_view line);
 

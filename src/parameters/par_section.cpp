@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "parameters/keyword_lines.h"
 #include "parameters/par_messages.h"
+#include "parameters/section_markers.h"
 #include "rundata/warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/run_stop.h"
@@ -79,6 +81,12 @@ ValueTarget ValueTarget::limit(ParameterStore& store, LimitId id, LimitPart part
   t.classes_ = limit_set(id).shape == LimitShape::RiverClass ? ClassKind::River : ClassKind::Land;
   t.global_ = limit_set(id).shape == LimitShape::Global;
   return t;
+}
+
+bool ValueTarget::same_values_as(const ValueTarget& other) const {
+  return kind_ == other.kind_ && int_ == other.int_ && real_ == other.real_ && ints_ == other.ints_ &&
+         reals_ == other.reals_ && texts_ == other.texts_ && table_ == other.table_ && store_ == other.store_ &&
+         limit_ == other.limit_ && part_ == other.part_ && fixed_ == other.fixed_ && count_ == other.count_;
 }
 
 ItemsRead ValueTarget::read(ListReader& reader) const {
@@ -333,7 +341,7 @@ std::string surplus_values(const std::string& kw, const ValueTarget& target, Lis
 // only.
 std::string line_fault(std::string_view keyword, const ValueTarget& target, std::string_view line,
                        ListReader& reader, const ItemsRead& items) {
-  const std::string kw(keyword.ends_with(',') ? keyword.substr(0, keyword.size() - 1) : keyword);
+  const std::string kw(keyword_name(keyword));
   if (!reader.ok()) return read_fault(kw, target, reader, items);
   if (reader.ended_by_slash()) return slash_fault(kw, target, line, reader, items);
   if (!items.nulls.empty() || !items.blanked.empty()) return empty_cells(kw, target, items);
@@ -355,12 +363,12 @@ std::string missing_comma(std::string_view line, std::span<const SectionKeyword>
   return "";
 }
 
-void warn_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
+}  // namespace
+
+void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
   if (what.empty()) return;
   warn(st, st.parFileName + ":" + plain_integer(lineNumber) + ": " + what);
 }
-
-}  // namespace
 
 bool begins_with_keyword(std::string_view line, std::string_view keyword) {
   return line.size() >= keyword.size() && line.compare(0, keyword.size(), keyword) == 0;
@@ -369,8 +377,11 @@ bool begins_with_keyword(std::string_view line, std::string_view keyword) {
 void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const SectionKeyword> keywords) {
   const std::int32_t first = st.ParSectionLines[start] + 1;
   const std::int32_t last = st.ParSectionLines[end] - 1;
+  check_section_markers(st, start, end, keywords);
+  KeywordLineCheck keywordLines(st, start, keywords);
   for (std::int32_t k = first; k <= last; ++k) {
     const std::string& line = st.LINE(k);
+    keywordLines.line(k);
     bool matched = false;
     for (const SectionKeyword& row : keywords) {
       if (!begins_with_keyword(line, row.keyword)) continue;
@@ -383,11 +394,11 @@ void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const 
       } else {
         require(reader, st.parFileName + ":" + plain_integer(k));
       }
-      warn_line(st, k, line_fault(row.keyword, row.target, line, reader, items));
+      warn_par_line(st, k, line_fault(row.keyword, row.target, line, reader, items));
       if (row.after) row.after();
       break;
     }
-    if (!matched) warn_line(st, k, missing_comma(line, keywords));
+    if (!matched) warn_par_line(st, k, missing_comma(line, keywords));
   }
 }
 

@@ -67,6 +67,8 @@ class ValueTarget {
   bool whole_numbers() const { return kind_ == Kind::Int || kind_ == Kind::IntEach; }
   bool names() const { return kind_ == Kind::TextEach; }
   ClassKind classes() const { return classes_; }
+  // True when `other` fills the same values (a second keyword of one array).
+  bool same_values_as(const ValueTarget& other) const;
 
  private:
   enum class Kind { Int, Real, IntEach, RealEach, TextEach, Row, Column, Limit };
@@ -108,6 +110,10 @@ struct SectionKeyword {
 // and the section's end test, are not changed by it.
 void read_section(RunState& st, ParMarker start, ParMarker end,
                   std::span<const SectionKeyword> keywords);
+
+// One warning about line `lineNumber` of the parameter file, on the console
+// and in the log: "<file>:<line>: <what>"; nothing when `what` is empty.
+void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what);
 
 // True when the first `keyword.size()` characters of `line` are `keyword`.
 bool begins_with_keyword(std::string_view line, std::string_view keyword);

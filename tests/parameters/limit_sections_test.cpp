@@ -184,6 +184,8 @@ TEST(LimitSections, GlobalLimitsStartMarkerAloneReadsNothingButTestsTheSmoothing
   EXPECT_EQ(run.st.rlapsedlt, 0.0f);  // no end marker: an empty section, and no -1.0 default
   EXPECT_EQ(run.st.smoothdisdlt, 0.0f);
   EXPECT_EQ(run.console.output,
+            " Warning: basin/test.par:11: :GlobalParLimits has no :EndGlobalParLimits below it, so none of the "
+            "section's lines is read\n"
             "\n WARNING: smoothing dist > radius of influence/2\n Likely will lead to problems in QOMTAR.exe\n"
             " and ZEK.exe\n with no data written to file & program hanging\n Program continues with ddsflg = 1\n");
 }

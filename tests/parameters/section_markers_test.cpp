@@ -1,0 +1,256 @@
+#include "parameters/section_markers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "parameters/par_file_index.h"
+#include "parameters/par_fixture.h"
+#include "toolkit/resemblance.h"
+#include "warning_lines.h"
+
+namespace kv::testing {
+namespace {
+
+// Three land-cover classes; the global section's :albe line begins with the
+// snow section's keyword :alb. No routing section: an absent section gets no
+// word.
+const std::vector<std::string> kSections = {
+    "# remark",                        // 1
+    ":GlobalParameters",               // 2
+    ":iopt 0",                         // 3
+    ":albe 0.11",                      // 4
+    ":EndGlobalParameters",            // 5
+    "#",                               // 6
+    ":HydrologicalParameters",         // 7
+    ":LandCoverClasses 3",             // 8
+    ":ClassName forest water crop",    // 9
+    ":fpet 2.0 1.0 2.5",               // 10
+    ":EndHydrologicalParameters",      // 11
+    "#",                               // 12
+    ":SnowParameters",                 // 13
+    ":fm, 0.1 0.2 0.3",                // 14
+    ":alb 0.5 0.6 0.7",                // 15
+    ":EndSnowParameters",              // 16
+    "#",                               // 17
+    ":GlobalParLimits",                // 18
+    ":rlapsedlt -1.0",                 // 19
+    ":EndGlobalParLimits",             // 20
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The file with line `number` (from 1) replaced by `text`.
+using Edit = std::function<void(std::vector<std::string>&)>;
+Edit line_is(int number, std::string text) {
+  return [number, text](std::vector<std::string>& lines) { lines.at(static_cast<std::size_t>(number - 1)) = text; };
+}
+Edit both(Edit a, Edit b) {
+  return [a, b](std::vector<std::string>& lines) {
+    a(lines);
+    b(lines);
+  };
+}
+
+// The warnings that name a line of the parameter file.
+std::vector<std::string> line_warnings(const std::string& text) {
+  std::vector<std::string> lines;
+  for (const std::string& line : warning_lines(text))
+    if (line.starts_with(" Warning: basin/test.par:")) lines.push_back(line);
+  return lines;
+}
+
+const std::string kBlockEnd = "New section of GlobalParLimits not found";
+
+struct Case {
+  const char* name;
+  Edit edit;
+  std::vector<std::string> warnings;  // without " Warning: basin/test.par:"
+  float alb1;                         // ALB(1) after the sections
+};
+
+TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
+  const std::string noEnd = ":SnowParameters on line 13 has no end marker below it and none of the section's lines "
+                            "is read";
+  const std::string asWritten = "(a marker is read only as written, from column 1), so ";
+  const float kept = 0.0f;  // ALB as the store leaves it
+  const std::vector<Case> cases = {
+      {"sound file", [](std::vector<std::string>&) {}, {}, 0.5f},
+      // The end marker not found: the section reads nothing.
+      {"end marker missing", line_is(16, ""),
+       {"13: :SnowParameters has no :EndSnowParameters below it, so none of the section's lines is read"}, kept},
+      {"end marker misspelt", line_is(16, ":EndSnowParameter"),
+       {"16: :EndSnowParameter is not read as the section marker :EndSnowParameters " + asWritten + noEnd}, kept},
+      {"end marker indented", line_is(16, "  :EndSnowParameters"),
+       {"16: :EndSnowParameters is not read as the section marker :EndSnowParameters (a marker is read only from "
+        "column 1), so " + noEnd},
+       kept},
+      {"end marker in another case", line_is(16, ":ENDSNOWPARAMETERS"),
+       {"16: :ENDSNOWPARAMETERS is not read as the section marker :EndSnowParameters " + asWritten + noEnd}, kept},
+      {"end marker quoted", line_is(16, "\":EndSnowParameters\",,,"),
+       {"16: :EndSnowParameters is not read as the section marker :EndSnowParameters (a marker is read only "
+        "without quotes, from column 1), so " + noEnd},
+       kept},
+      {"end marker above the start marker", both(line_is(13, ":EndSnowParameters"), line_is(16, ":SnowParameters")),
+       {"16: :SnowParameters has its :EndSnowParameters above it, on line 13, so none of the section's lines is read"},
+       kept},
+      // The start marker not found: the section is read from line 1.
+      {"start marker missing", line_is(13, ""),
+       {"16: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line 1, "
+        "and line 4 of the :GlobalParameters section is read as :alb",
+        "4: :alb has 1 value for 3 classes; classes 2 to 3 keep their earlier values"},
+       0.5f},
+      {"start marker misspelt", line_is(13, ":SnowParameter"),
+       {"13: :SnowParameter is not read as the section marker :SnowParameters " + asWritten +
+        "the :SnowParameters section is read from line 1, and line 4 of the :GlobalParameters section is read as "
+        ":alb",
+        "4: :alb has 1 value for 3 classes; classes 2 to 3 keep their earlier values"},
+       0.5f},
+      {"start marker missing, no line of another section taken", line_is(7, ""), {}, 0.5f},
+      {"start marker misspelt, no line of another section taken", line_is(7, ":HydrolgicalParameters"), {}, 0.5f},
+      {"start marker in another case, a line of the section above it", both(line_is(7, ":hydrologicalparameters"),
+                                                                          line_is(6, ":fpet 1 1 1")),
+       {"7: :hydrologicalparameters is not read as the section marker :HydrologicalParameters " + asWritten +
+        "the :HydrologicalParameters section is read from line 1, and line 6 is read as :fpet"},
+       0.5f},
+      // A spreadsheet pads the marker with commas, so columns 18 and 19 are
+      // not blank: the section is read from line 1, which holds remarks only.
+      {"spreadsheet-padded start of the first section", line_is(2, ":GlobalParameters,,,,"), {}, 0.5f},
+      {"padded start of the first section below a keyword line",
+       both(line_is(2, ":GlobalParameters,,,,"), line_is(1, ":iopt 0")),
+       {"2: :GlobalParameters is not read as the section marker :GlobalParameters (it is the marker only with blanks "
+        "in columns 18 and 19), so the :GlobalParameters section is read from line 1, and line 1 is read as :iopt"},
+       0.5f},
+      // Neither marker found: the section counts as absent.
+      {"both markers in lower case", both(line_is(13, ":snowparameters"), line_is(16, ":endsnowparameters")),
+       {"13: :snowparameters is not read as the section marker :SnowParameters " + asWritten +
+            "the :SnowParameters section is not read",
+        "16: :endsnowparameters is not read as the section marker :EndSnowParameters " + asWritten +
+            "the :SnowParameters section is not read"},
+       kept},
+      // Markers written twice: the last one counts.
+      {"start marker twice", line_is(6, ":SnowParameters"),
+       {"13: :SnowParameters is also on line 6; the section begins at the last one, so lines 7 to 12 are not read "
+        "as part of it"},
+       0.5f},
+      {"start marker twice, the last below the end marker", line_is(17, ":SnowParameters"),
+       {"17: :SnowParameters is also on line 13; the section begins at the last one, below its :EndSnowParameters "
+        "on line 16, so none of its lines is read"},
+       kept},
+      {"start marker twice, no end marker", both(line_is(16, ""), line_is(17, ":SnowParameters")),
+       {"17: :SnowParameters is also on line 13; the section begins at the last one, which has no "
+        ":EndSnowParameters below it, so none of its lines is read"},
+       kept},
+      {"end marker twice", line_is(14, ":EndSnowParameters"),
+       {"16: :EndSnowParameters is also on line 14; the section ends at the last one, so line 15 is read as part "
+        "of it"},
+       0.5f},
+      {"end marker twice, over another section", line_is(11, ":EndGlobalParameters"),
+       {"11: :EndGlobalParameters is also on line 5; the section ends at the last one, so lines 6 to 10 are read "
+        "as part of it",
+        "7: :HydrologicalParameters has no :EndHydrologicalParameters below it, so none of the section's lines is "
+        "read"},
+       0.5f},
+      {"markers twice on neighbouring lines", both(line_is(12, ":SnowParameters"), line_is(17, ":EndSnowParameters")),
+       {}, 0.5f},
+      {"end marker also above the start marker", line_is(12, ":EndSnowParameters"), {}, 0.5f},
+      // A line that looks like a marker of a section that is read right.
+      {"second copy in lower case", line_is(17, ":endsnowparameters"),
+       {"17: :endsnowparameters is not read as the section marker :EndSnowParameters " + asWritten +
+        "the line is passed over"},
+       0.5f},
+      // Keyword lines of a section that stand outside every section.
+      {"first line above the start marker", [](std::vector<std::string>& l) { std::swap(l[12], l[13]); },
+       {"13: :fm stands above :SnowParameters on line 14, outside every section, so the line is not read"}, 0.5f},
+      {"last line below the end marker", [](std::vector<std::string>& l) { std::swap(l[14], l[15]); },
+       {"16: :alb stands below :EndSnowParameters on line 15, outside every section, so the line is not read"},
+       kept},
+      {"keyword line above the first section", line_is(1, ":iopt 2"), {}, 0.5f},
+      {"keyword line of a section neither above nor below", line_is(12, ":iopt 2"), {}, 0.5f},
+      // The global limits section reads nothing without its start marker and
+      // says so in a block of its own.
+      {"global limits start marker missing", line_is(18, ""), {}, 0.5f},
+      {"global limits start marker misspelt", line_is(18, ":GlobalParLimit"),
+       {"18: :GlobalParLimit is not read as the section marker :GlobalParLimits " + asWritten +
+        "the :GlobalParLimits section is not read"},
+       0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = kSections;
+    c.edit(lines);
+    ParRun run(3, 2);
+    run.load(joined(lines));
+    EXPECT_EQ(run.stop_of([&] { run.sections(); }), "");
+    std::vector<std::string> expected;
+    for (const std::string& w : c.warnings) expected.push_back(" Warning: basin/test.par:" + w);
+    EXPECT_EQ(line_warnings(run.console.output), expected);
+    EXPECT_EQ(line_warnings(run.log()), expected);
+    EXPECT_EQ(run.st.ALB(1), c.alb1);
+    // The global limits block stands as before.
+    EXPECT_EQ(run.console.output.find(kBlockEnd) != std::string::npos,
+              lines[17] != ":GlobalParLimits" && std::string(c.name).starts_with("global limits"));
+  }
+}
+
+TEST(SectionMarkers, NoMarkerLooksLikeAnother) {
+  for (int a = 0; a < kParMarkerCount; ++a) {
+    for (int b = 0; b < kParMarkerCount; ++b) {
+      if (a == b) continue;
+      const std::string_view one = par_marker_text(static_cast<ParMarker>(a)).name;
+      const std::string_view other = par_marker_text(static_cast<ParMarker>(b)).name;
+      EXPECT_EQ(resemblance(one, other, Swaps::Yes), Resemblance::Unlike) << one << " / " << other;
+    }
+  }
+}
+
+TEST(SectionMarkers, LineWordIsTheFirstWordAsTheEyeTakesIt) {
+  struct Row {
+    const char* line;
+    const char* word;
+    bool indented;
+    bool quoted;
+    bool remark;
+    bool blank;
+  };
+  const Row rows[] = {
+      {":fpet 2.0", ":fpet", false, false, false, false},
+      {":fm,0.1", ":fm", false, false, false, false},
+      {":ClassName/x", ":ClassName", false, false, false, false},
+      {"\t :FPET\t2.0", ":FPET", true, false, false, false},
+      {"'':fpet'' 2.0", ":fpet", false, true, false, false},
+      {"  \":EndSnowParameters\",,", ":EndSnowParameters", true, true, false, false},
+      {"#:fpet 2.0", "", false, false, true, true},
+      {"   ! switched off", "", true, false, true, true},
+      {",,,,", "", false, false, false, true},
+      {"", "", false, false, false, true},
+      {" \t ", "", true, false, false, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    const LineWord w = line_word(r.line);
+    EXPECT_EQ(w.word, r.word);
+    EXPECT_EQ(w.indented, r.indented);
+    EXPECT_EQ(w.quoted, r.quoted);
+    EXPECT_EQ(w.remark, r.remark);
+    EXPECT_EQ(blank_or_remark(r.line), r.blank);
+  }
+}
+
+TEST(SectionMarkers, OnlyTheStartOfALongLineIsLookedAt) {
+  // A word past the columns a marker can stand in is no word of the line.
+  const std::string far = std::string(ParameterStore::kParLineLength, ' ') + ":EndSnowParameters";
+  EXPECT_EQ(line_word(far).word, "");
+  EXPECT_TRUE(blank_or_remark(far));
+  const std::string longWord(100000, 'x');
+  EXPECT_EQ(line_word(longWord).word.size(), ParameterStore::kParLineLength);
+}
+
+}  // namespace
+}  // namespace kv::testing
