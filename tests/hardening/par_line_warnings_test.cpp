@@ -7,12 +7,10 @@
 // classes the line left keep their earlier values.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "hardening/example_files.h"
 #include "hardening/small_basin.h"
 #include "warning_lines.h"
 
@@ -20,23 +18,6 @@ namespace kv::hardening {
 namespace {
 
 using testing::warning_lines;
-
-namespace fs = std::filesystem;
-
-const char* const kPar = "basin/tanager_par.csv";
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Files example_files() {
-  Files files;
-  for (const char* name : {"event/event.evt", "basin/tanager_shd.r2c", kPar}) {
-    files[name] = read_file(fs::path(EXAMPLES_DIR) / name);
-  }
-  return files;
-}
 
 // The example's lines as written.
 const std::string kNames =

@@ -7,12 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "hardening/example_files.h"
 #include "hardening/small_basin.h"
 #include "warning_lines.h"
 
@@ -22,20 +21,6 @@ namespace {
 using testing::warning_lines;
 
 namespace fs = std::filesystem;
-
-const char* const kPar = "basin/tanager_par.csv";
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Files example_files() {
-  Files files;
-  for (const char* name : {"event/event.evt", "basin/tanager_shd.r2c", kPar})
-    files[name] = read_file(fs::path(EXAMPLES_DIR) / name);
-  return files;
-}
 
 // The parameter file's lines, edited and joined again.
 using Lines = std::vector<std::string>;

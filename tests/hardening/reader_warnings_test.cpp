@@ -5,14 +5,12 @@
 // same exit status, stop message and result file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "hardening/example_files.h"
 #include "hardening/small_basin.h"
 #include "warning_lines.h"
 
@@ -20,25 +18,6 @@ namespace kv::hardening {
 namespace {
 
 using testing::warning_lines;
-
-namespace fs = std::filesystem;
-
-const char* const kEvent = "event/event.evt";
-const char* const kShed = "basin/tanager_shd.r2c";
-const char* const kPar = "basin/tanager_par.csv";
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Files example_files() {
-  Files files;
-  for (const char* name : {kEvent, kShed, kPar}) files[name] = read_file(fs::path(EXAMPLES_DIR) / name);
-  return files;
-}
-
-std::string example_result() { return read_file(fs::path(TEST_DATA_DIR) / "generator" / "example_result.txt"); }
 
 // What the readers leave in the result file when a later reader stops.
 const std::string kReadersLine = " Input files from event.evt\n";
