@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -307,6 +308,32 @@ std::string replaced_everywhere(std::string text, const std::string& from, const
   return text;
 }
 
+// A whole run in memory: the console's output and the files it leaves.
+std::pair<std::string, std::map<std::string, std::string>> run_on(kv::MemoryFileSystem input) {
+  kv::MemoryConsole screen;
+  auto rs = std::make_unique<kv::RunState>(screen, input);
+  kv::GENERATE_OPTIMIZER_INPUT(*rs);
+  EXPECT_EQ(screen.errors, "");
+  return std::make_pair(screen.output, input.files);
+}
+
+// The warning on list names that Ostrich refuses, `refused` its lines (none:
+// no warning): on the console before the END box, and in the log.
+void add_refused_names(std::string& console, std::string& log, const std::vector<std::string>& refused) {
+  if (refused.empty()) return;
+  const std::string advice = "Ostrich stops on them until the classes are renamed or the rows edited.";
+  const std::string endBox = " ********************************************************\n *                       END";
+  std::string block = " WARNING: Ostrich will refuse these parameter names:\n";
+  log += " Warning: Ostrich will refuse these parameter names:\n";
+  for (const std::string& line : refused) {
+    block += " " + line + "\n";
+    log += " Warning: " + line + "\n";
+  }
+  block += " " + advice + "\n\n";
+  log += " Warning: " + advice + "\n";
+  console.insert(console.rfind(endBox), block);
+}
+
 // Whole runs on the example with edited class-name lines. Padded and
 // remarked names lines are read without a word; names that Ostrich splits
 // are named after the limit report, whose error lines stay those of the
@@ -360,15 +387,7 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
        {{"_conife", "_Mixed "}}, ""},
   };
 
-  const auto run_on = [](kv::MemoryFileSystem input) {
-    kv::MemoryConsole screen;
-    auto rs = std::make_unique<kv::RunState>(screen, input);
-    kv::GENERATE_OPTIMIZER_INPUT(*rs);
-    EXPECT_EQ(screen.errors, "");
-    return std::make_pair(screen.output, input.files);
-  };
   const auto [plainConsole, plainFiles] = run_on(files);
-  const std::string endBox = " ********************************************************\n *                       END";
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -388,18 +407,7 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
       expectedConsole.insert(expectedConsole.find("\n F\n") + 4, warning);
       expectedLog += warning;
     }
-    if (!c.refused.empty()) {
-      const std::string advice = "Ostrich stops on them until the classes are renamed or the rows edited.";
-      std::string block = " WARNING: Ostrich will refuse these parameter names:\n";
-      expectedLog += " Warning: Ostrich will refuse these parameter names:\n";
-      for (const std::string& line : c.refused) {
-        block += " " + line + "\n";
-        expectedLog += " Warning: " + line + "\n";
-      }
-      block += " " + advice + "\n\n";
-      expectedLog += " Warning: " + advice + "\n";
-      expectedConsole.insert(expectedConsole.rfind(endBox), block);
-    }
+    add_refused_names(expectedConsole, expectedLog, c.refused);
     for (const auto& [from, to] : c.renames) {
       expectedResult = replaced_everywhere(expectedResult, from, to);
       expectedConsole = replaced_everywhere(expectedConsole, from, to);
@@ -469,13 +477,6 @@ TEST_F(MemoryRun, TheLimitCheckComparesEveryRowWhateverTheClassNameHolds) {
         "aa2_Open W holds a blank: Ostrich reads aa2_Open and then W"}},
   };
 
-  const auto run_on = [](kv::MemoryFileSystem input) {
-    kv::MemoryConsole screen;
-    auto rs = std::make_unique<kv::RunState>(screen, input);
-    kv::GENERATE_OPTIMIZER_INPUT(*rs);
-    EXPECT_EQ(screen.errors, "");
-    return std::make_pair(screen.output, input.files);
-  };
   const auto edited = [this](const Edits& edits) {
     kv::MemoryFileSystem input = files;
     std::string& par = input.files[kParFile];
@@ -489,7 +490,6 @@ TEST_F(MemoryRun, TheLimitCheckComparesEveryRowWhateverTheClassNameHolds) {
   const auto [plainConsole, plainFiles] = run_on(edited(oneError));
   ASSERT_NE(plainConsole.find(retnCrops + "\n IMPORTANT: \n"), std::string::npos);
   ASSERT_EQ(plainConsole.find("ERROR:  value > upper limit"), std::string::npos);
-  const std::string endBox = " ********************************************************\n *                       END";
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -504,18 +504,7 @@ TEST_F(MemoryRun, TheLimitCheckComparesEveryRowWhateverTheClassNameHolds) {
     expectedResult = with_report_errors(expectedResult, c.errors, true);
     std::string expectedConsole = with_report_errors(plainConsole, c.errors, false);
     std::string expectedLog = plainFiles.at("fort.98");
-    if (!c.refused.empty()) {
-      const std::string advice = "Ostrich stops on them until the classes are renamed or the rows edited.";
-      std::string block = " WARNING: Ostrich will refuse these parameter names:\n";
-      expectedLog += " Warning: Ostrich will refuse these parameter names:\n";
-      for (const std::string& line : c.refused) {
-        block += " " + line + "\n";
-        expectedLog += " Warning: " + line + "\n";
-      }
-      block += " " + advice + "\n\n";
-      expectedLog += " Warning: " + advice + "\n";
-      expectedConsole.insert(expectedConsole.rfind(endBox), block);
-    }
+    add_refused_names(expectedConsole, expectedLog, c.refused);
     EXPECT_EQ(shown, expectedConsole);
     EXPECT_EQ(written.at("fort.98"), expectedLog);
     EXPECT_EQ(written.at("Ostrich_input_info.txt"), expectedResult);
