@@ -18,10 +18,6 @@ namespace kv {
 
 namespace {
 
-// Class names are held in their first 10 characters; two lines that give the
-// same names so far give the same names.
-constexpr std::size_t kNameColumns = 10;
-
 // How many keywords that a line looks like alike are named.
 constexpr std::size_t kKeywordsNamed = 3;
 
@@ -69,8 +65,12 @@ bool replaces(std::string_view earlier, std::string_view later, std::int64_t cou
 
 bool replaces_values(std::string_view earlier, std::string_view later, const ValueTarget& target) {
   const std::int64_t n = target.count();
-  if (target.names())
-    return replaces(earlier, later, n, blank_field(kNameColumns), std::string(kNameColumns, '\x7f'));
+  if (target.names()) {
+    // Names are held in their first 10 characters: two lines whose names
+    // agree that far give the same names.
+    return replaces(earlier, later, n, blank_field(ParameterStore::kClassNameLength),
+                    std::string(ParameterStore::kClassNameLength, '\x7f'));
+  }
   if (target.whole_numbers()) return replaces<std::int32_t>(earlier, later, n, 0, 1);
   return replaces<float>(earlier, later, n, 0.0f, 1.0f);
 }

@@ -11,8 +11,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::size_t kClassNameLength = 10;
-
 bool create(std::int64_t count, std::initializer_list<Array1<float>*> arrays) {
   for (Array1<float>* a : arrays)
     if (!a->allocate(count)) return false;
@@ -125,7 +123,7 @@ void allocate_parameter_store(RunState& st) {
   ParameterStore& s = st;
   const std::int64_t classes = st.classcount;
   const std::int64_t rivers = st.numriverclasses;
-  const std::string blankName(kClassNameLength, ' ');
+  const std::string blankName(ParameterStore::kClassNameLength, ' ');
 
   if (!s.RIVTYPE.allocated()) {
     if (!s.RIVTYPE.allocate(rivers, blankName)) report_allocation_failure(st, AllocationGroup::RiverNames);

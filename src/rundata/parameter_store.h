@@ -64,6 +64,8 @@ struct ParameterStore {
   static constexpr int kMaxComments = 100;
   static constexpr std::size_t kCommentLength = 72;
   static constexpr std::size_t kJunkLength = 60;
+  // A land-cover or river class name is held in 10 characters.
+  static constexpr std::size_t kClassNameLength = 10;
 
   // The file's lines in file order, each whole and blank-padded to at least
   // kParLineLength characters; entries 1 to parLineCount are in use.
