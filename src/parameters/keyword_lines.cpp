@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "parameters/par_file_index.h"
 #include "parameters/section_markers.h"
@@ -21,43 +22,37 @@ namespace {
 // How many keywords that a line looks like alike are named.
 constexpr std::size_t kKeywordsNamed = 3;
 
-// Reads a keyword line's values into `values` as the section reads them: the
-// keyword token first, then one item per value.
-template <typename T>
-void read_values(std::string_view line, std::vector<T>& values) {
-  ListReader reader(line);
-  std::string junk = blank_field(ParameterStore::kJunkLength);
-  reader(junk);
-  for (T& value : values) reader(value);
-}
-
 bool same_value(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool same_value(std::int32_t a, std::int32_t b) { return a == b; }
 bool same_value(const std::string& a, const std::string& b) { return a == b; }
 
-// What a line gives each of `count` values: the value as read, or nothing
-// where the line leaves the value as it was (an empty value, a slash, the end
-// of the line, or a value that does not read). Reading the line over two
-// different fillings tells the two apart.
+// What a keyword line gives each of `count` values, read as the section reads
+// them (`blank` is a value's field before the read: a name is held in its
+// first 10 characters): the value, or nothing where the line leaves the value
+// as it was (an empty cell, a slash, the end of the line, or a value that
+// does not read).
 template <typename T>
-std::vector<std::optional<T>> values_given(std::string_view line, std::int64_t count, const T& fillA, const T& fillB) {
-  const auto n = static_cast<std::size_t>(count);
-  std::vector<T> a(n, fillA);
-  std::vector<T> b(n, fillB);
-  read_values(line, a);
-  read_values(line, b);
-  std::vector<std::optional<T>> given(n);
-  for (std::size_t i = 0; i < n; ++i)
-    if (same_value(a[i], b[i])) given[i] = a[i];
+std::vector<std::optional<T>> values_given(std::string_view line, std::int64_t count, const T& blank) {
+  ListReader reader(line);
+  std::string junk = blank_field(ParameterStore::kJunkLength);
+  reader(junk);
+  std::vector<std::optional<T>> given(static_cast<std::size_t>(count));
+  for (std::optional<T>& value : given) {
+    T item = blank;
+    reader(item);
+    const ListReader::Item taken = reader.last_item();
+    if (taken == ListReader::Item::None) break;
+    if (taken != ListReader::Item::Null) value = item;
+  }
   return given;
 }
 
 // True when the later line replaces a value that the earlier line gave with
 // another one.
 template <typename T>
-bool replaces(std::string_view earlier, std::string_view later, std::int64_t count, const T& fillA, const T& fillB) {
-  const std::vector<std::optional<T>> before = values_given(earlier, count, fillA, fillB);
-  const std::vector<std::optional<T>> after = values_given(later, count, fillA, fillB);
+bool replaces(std::string_view earlier, std::string_view later, std::int64_t count, const T& blank) {
+  const std::vector<std::optional<T>> before = values_given(earlier, count, blank);
+  const std::vector<std::optional<T>> after = values_given(later, count, blank);
   for (std::size_t i = 0; i < before.size(); ++i)
     if (before[i] && after[i] && !same_value(*before[i], *after[i])) return true;
   return false;
@@ -65,14 +60,9 @@ bool replaces(std::string_view earlier, std::string_view later, std::int64_t cou
 
 bool replaces_values(std::string_view earlier, std::string_view later, const ValueTarget& target) {
   const std::int64_t n = target.count();
-  if (target.names()) {
-    // Names are held in their first 10 characters: two lines whose names
-    // agree that far give the same names.
-    return replaces(earlier, later, n, blank_field(ParameterStore::kClassNameLength),
-                    std::string(ParameterStore::kClassNameLength, '\x7f'));
-  }
-  if (target.whole_numbers()) return replaces<std::int32_t>(earlier, later, n, 0, 1);
-  return replaces<float>(earlier, later, n, 0.0f, 1.0f);
+  if (target.names()) return replaces(earlier, later, n, blank_field(ParameterStore::kClassNameLength));
+  if (target.whole_numbers()) return replaces<std::int32_t>(earlier, later, n, 0);
+  return replaces<float>(earlier, later, n, 0.0f);
 }
 
 int rank(Resemblance r) { return static_cast<int>(r); }
