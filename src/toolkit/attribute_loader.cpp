@@ -80,17 +80,11 @@ void note_surplus(AttributeLoadReport& report, const ListReader& read, std::int3
 
 std::int32_t leading_numbers(std::string_view text, std::int32_t most) {
   ListReader read(text);
-  std::string item(text.size(), ' ');  // room for any one value of the text
   std::int32_t count = 0;
-  while (count < most) {
-    read(item);
-    if (!read.ok() || read.ended_by_slash()) break;
-    const ListReader::Item taken = read.last_item();
-    if (taken == ListReader::Item::Null) continue;
-    if (taken != ListReader::Item::Plain) break;  // a quoted text
-    float number = 0.0f;
-    if (!ListReader(item)(number).ok()) break;
-    ++count;
+  for (float number = 0.0f; count < most;) {
+    read(number);
+    if (!read.ok() || read.ended_by_slash()) break;  // no number, or a slash
+    if (read.last_item() != ListReader::Item::Null) ++count;
   }
   return count;
 }
