@@ -5,13 +5,11 @@
 
 namespace kv {
 
-void read_monthly_evaporation(RunState& st) {
+std::vector<SectionKeyword> monthly_evaporation_keywords(RunState& st) {
   using T = ValueTarget;
   const std::int64_t n = st.classcount;
-  for (std::int64_t m = 1; m <= 12; ++m)
-    for (std::int64_t i = 1; i <= n; ++i) st.EVAP(i, m) = 0.0f;
   // The keywords are spelled "Montly" in parameter files.
-  const SectionKeyword keywords[] = {
+  return {
       {":Montly_ET_Jan", T::column(st.EVAP, 1, n)},  {":Montly_ET_Feb", T::column(st.EVAP, 2, n)},
       {":Montly_ET_Mar", T::column(st.EVAP, 3, n)},  {":Montly_ET_Apr", T::column(st.EVAP, 4, n)},
       {":Montly_ET_May", T::column(st.EVAP, 5, n)},  {":Montly_ET_Jun", T::column(st.EVAP, 6, n)},
@@ -19,21 +17,29 @@ void read_monthly_evaporation(RunState& st) {
       {":Montly_ET_Sep", T::column(st.EVAP, 9, n)},  {":Montly_ET_Oct", T::column(st.EVAP, 10, n)},
       {":Montly_ET_Nov", T::column(st.EVAP, 11, n)}, {":Montly_ET_Dec", T::column(st.EVAP, 12, n)},
   };
-  read_section(st, MonthlyEvapParLine, EndMonthlyEvapParLine, keywords);
+}
+
+void read_monthly_evaporation(RunState& st) {
+  for (std::int64_t m = 1; m <= 12; ++m)
+    for (std::int64_t i = 1; i <= st.classcount; ++i) st.EVAP(i, m) = 0.0f;
+  read_section(st, MonthlyEvapParLine, EndMonthlyEvapParLine, monthly_evaporation_keywords(st));
   section_end_test(st, {{"error in :MonthlyEvaporatioTabble", ""},
                         {},
                         "paused, type [enter] to abort",
                         "Program aborted in read_par_parser @ 593"});
 }
 
-void read_optimization_switches(RunState& st) {
+std::vector<SectionKeyword> optimization_switch_keywords(RunState& st) {
   using T = ValueTarget;
   // ":kc" is compared over three columns, so it also takes longer words.
-  const SectionKeyword keywords[] = {
+  return {
       {":numa", T::one(st.numa)},   {":nper", T::one(st.nper)},     {":kc", T::one(st.kc)},
       {":maxn", T::one(st.maxn)},   {":ddsflg", T::one(st.ddsflg)}, {":errflg", T::one(st.errflg)},
   };
-  read_section(st, OptimizationParLine, EndOptimizationParLine, keywords);
+}
+
+void read_optimization_switches(RunState& st) {
+  read_section(st, OptimizationParLine, EndOptimizationParLine, optimization_switch_keywords(st));
   section_end_test(st, {{"error in :OptimizationSwitches", ""},
                         {"Error: red error in :OptimizationSwitches",
                          "Error: program aborted in read_par_parser @ 1007"},

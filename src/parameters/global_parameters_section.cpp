@@ -3,12 +3,12 @@
 
 namespace kv {
 
-void read_global_parameters(RunState& st) {
+std::vector<SectionKeyword> global_parameter_keywords(RunState& st) {
   using T = ValueTarget;
   const bool no = false;
   // The keywords of a1 to a9 carry their comma, which keeps ":a1," from
   // taking the lines of ":a10" to ":a12".
-  const SectionKeyword keywords[] = {
+  return {
       {":iopt", T::one(st.iopt), true},
       {":itype", T::one(st.itype), no},
       {":itrace", T::one(st.itrace), no},
@@ -46,7 +46,10 @@ void read_global_parameters(RunState& st) {
       {":chnl(4)", T::one(st.CHNL(4)), no},
       {":chnl(5)", T::one(st.CHNL(5)), no},
   };
-  read_section(st, GlobalParLine, EndGlobalParLine, keywords);
+}
+
+void read_global_parameters(RunState& st) {
+  read_section(st, GlobalParLine, EndGlobalParLine, global_parameter_keywords(st));
   section_end_test(st, {{"error in :GlobalParameters"},
                         {"Error: in :GlobalParameters", "Error: program aborted in read_par_parser @ 572"},
                         "",

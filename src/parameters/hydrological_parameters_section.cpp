@@ -30,10 +30,10 @@ void check_land_class_count(RunState& st) {
 
 }  // namespace
 
-void read_hydrological_parameters(RunState& st) {
+std::vector<SectionKeyword> hydrological_parameter_keywords(RunState& st) {
   using T = ValueTarget;
   const std::int64_t n = st.classcount;
-  const SectionKeyword keywords[] = {
+  return {
       {":LandCoverClasses", T::one(st.parClassCount), true, [&st] { check_land_class_count(st); }},
       {":ClassName", T::each(st.NCLASS, n)},
       {":ds,", T::each(st.DS, n)},
@@ -55,7 +55,10 @@ void read_hydrological_parameters(RunState& st) {
       {":spore", T::each(st.SPORE, n)},
       {":fratio", T::each(st.FRATIO, n)},
   };
-  read_section(st, HydrologicalParLine, EndHydrologicalParLine, keywords);
+}
+
+void read_hydrological_parameters(RunState& st) {
+  read_section(st, HydrologicalParLine, EndHydrologicalParLine, hydrological_parameter_keywords(st));
   section_end_test(st, {{"read error in :HydrologicalParameters", ""},
                         {"Error: read error in :HydrologicalParameters",
                          "Error: program aborted in read_par_parser @ 711"},

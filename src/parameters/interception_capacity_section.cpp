@@ -3,10 +3,10 @@
 
 namespace kv {
 
-void read_interception_capacity(RunState& st) {
+std::vector<SectionKeyword> interception_capacity_keywords(RunState& st) {
   using T = ValueTarget;
   const std::int64_t n = st.classcount;
-  const SectionKeyword keywords[] = {
+  return {
       {":IntCap_Jan", T::row(st.H, 1, n)},  {":IntCap_Feb", T::row(st.H, 2, n)},
       {":IntCap_Mar", T::row(st.H, 3, n)},  {":IntCap_Apr", T::row(st.H, 4, n)},
       {":IntCap_May", T::row(st.H, 5, n)},  {":IntCap_Jun", T::row(st.H, 6, n)},
@@ -14,7 +14,10 @@ void read_interception_capacity(RunState& st) {
       {":IntCap_Sep", T::row(st.H, 9, n)},  {":IntCap_Oct", T::row(st.H, 10, n)},
       {":IntCap_Nov", T::row(st.H, 11, n)}, {":IntCap_Dec", T::row(st.H, 12, n)},
   };
-  read_section(st, InterceptionParLine, EndInterceptionParLine, keywords);
+}
+
+void read_interception_capacity(RunState& st) {
+  read_section(st, InterceptionParLine, EndInterceptionParLine, interception_capacity_keywords(st));
   section_end_test(st, {{"error in :Interception table", ""},
                         {"Error: read error in Interception table",
                          "Error: program aborted in read_par_parser @ 803"},

@@ -1,23 +1,24 @@
-// The keyword lines of a section that the reader passes over or overwrites
-// without a word. A line is read only when it begins, from column 1 and in its
-// own case, with one of the section's keywords; any other line is passed over,
-// so that a file written for another version of the model still reads. So a
-// keyword misspelt by one letter, in capitals, indented or quoted is lost as
-// quietly as a remark, and a keyword written twice leaves only the values of
+// The keyword lines that the reader passes over, overwrites or reads as
+// another keyword without a word. A section reads a line only when it begins,
+// from column 1 and in its own case, with one of the section's keywords, and
+// takes it as the first keyword of its table that the line begins with; any
+// other line is passed over, so that a file written for another version of
+// the model still reads. So a keyword misspelt by one letter, in capitals,
+// indented, quoted or split by a blank is lost as quietly as a remark; a
+// keyword line moved into another section is lost, or read as a shorter
+// keyword of that section; a line joined to the one above it is lost after
+// the first keyword; and a keyword written twice leaves only the values of
 // its later line.
 //
-// Between the section's own markers (both found, the start above the end) the
-// check warns at a line whose first word looks like one of the section's
-// keywords (the same in another case, or one letter apart: dropped, added,
-// changed, or two neighbours swapped), and at a keyword line that replaces
-// other values given earlier in the section for the same parameter. Remarks
-// ("#" or "!" first), keywords of other versions that look like none of the
-// section's, and the line that the ":ak2 needs its comma" warning names stay
-// quiet here. What is read and stored does not change.
+// Each check reads the map of what every line is read as (par_line_map.h),
+// so that a line read right by one section gets no word from another whose
+// lines also hold it. What is read and stored does not change.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "parameters/par_section.h"
@@ -25,22 +26,64 @@
 
 namespace kv {
 
+// What a keyword line loses beyond its own values: `lead`, the keyword of
+// another section read as a shorter one of this section, or a keyword or
+// marker joined to the line; `replaced`, the values of an earlier line of the
+// same keyword that this line's values replace.
+struct ReadLineNotes {
+  std::string lead;
+  std::string replaced;
+};
+
 class KeywordLineCheck {
  public:
   // The check of the section of the start marker `start`, whose keyword
   // table is `keywords`.
   KeywordLineCheck(RunState& st, ParMarker start, std::span<const SectionKeyword> keywords);
 
-  // Looks at line k of the section before it is read; lines must come in
-  // file order.
-  void line(std::int32_t k);
+  // Line k, which the section reads as `row`. Lines must come in file order.
+  ReadLineNotes read_line(std::int32_t k, const SectionKeyword& row);
+
+  // Why line k, which no keyword of the section takes, is not read, or ""
+  // when it reads as meant: a keyword of another section standing here, a
+  // marker with a keyword line joined to it, a keyword split by a blank or
+  // separator, or - between the section's own markers - a line whose first
+  // word looks like one of the section's keywords (the same in another case,
+  // or one letter apart: dropped, added, changed, or two neighbours swapped).
+  // Remarks, keywords of other versions that look like none of the
+  // section's, and a keyword written without the comma it needs (which has a
+  // warning of its own) get "".
+  std::string unread_line(std::int32_t k);
 
  private:
+  std::string split_keyword(std::int32_t k) const;
+  std::string lookalike(std::int32_t k) const;
+
   RunState& st_;
+  int section_;
   std::span<const SectionKeyword> keywords_;
   bool whole_;
   // The last line read for each row of the table (0 for none yet).
   std::vector<std::int32_t> lastLine_;
 };
+
+// Why line k is not read when its first word, from column 1, is exactly a
+// keyword of a section whose markers are both found, and no section whose
+// lines hold it reads it: it stands in another section (":a5dlt is a keyword
+// of :APILimits and stands in :GlobalParLimits, so the line is not read"), or
+// outside every section. "" for any other line, and for one that stands
+// between its own section's start marker and where that section's reading
+// ends (the marker warnings speak for it).
+std::string not_read_note(RunState& st, std::int32_t k);
+
+// A keyword or marker joined to line k, as a lost line break gives it
+// (":pwrdlt holds :pwrlow after its values, as two lines joined; the :pwrlow
+// line is not read"), or "".
+std::string joined_note(RunState& st, std::int32_t k);
+
+// True when two keyword lines give `target` the same values: in each place
+// the same value, or none from either line (an empty cell, the end of the
+// values).
+bool gives_same_values(std::string_view a, std::string_view b, const ValueTarget& target);
 
 }  // namespace kv

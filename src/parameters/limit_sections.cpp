@@ -11,10 +11,6 @@
 
 namespace kv {
 
-namespace {
-
-// The keyword table of a limits section: for each of its limit sets, in the
-// section's order, the DLT, the lower-limit and the upper-limit keyword.
 std::vector<SectionKeyword> limit_keywords(RunState& st, LimitSection section) {
   std::vector<const LimitSetInfo*> sets;
   for (const LimitSetInfo& set : kLimitSets)
@@ -28,10 +24,14 @@ std::vector<SectionKeyword> limit_keywords(RunState& st, LimitSection section) {
     keywords.push_back({set->lowKeyword, ValueTarget::limit(st, set->id, LimitPart::Low, n)});
     keywords.push_back({set->hghKeyword, ValueTarget::limit(st, set->id, LimitPart::Hgh, n)});
   }
+  if (section == LimitSection::HydrologicalParLimits) {
+    // Second spellings of two ak2fs keywords fill the same arrays.
+    const std::int64_t n = st.classcount;
+    keywords.push_back({":ak2scdlt", ValueTarget::limit(st, LimitId::AK2FS, LimitPart::Dlt, n)});
+    keywords.push_back({":ak2schgh", ValueTarget::limit(st, LimitId::AK2FS, LimitPart::Hgh, n)});
+  }
   return keywords;
 }
-
-}  // namespace
 
 void read_api_limits(RunState& st) {
   // No end test here: a failed read is left in ioStatus for the next section.
@@ -39,12 +39,8 @@ void read_api_limits(RunState& st) {
 }
 
 void read_hydrological_limits(RunState& st) {
-  std::vector<SectionKeyword> keywords = limit_keywords(st, LimitSection::HydrologicalParLimits);
-  // Second spellings of two ak2fs keywords fill the same arrays.
-  const std::int64_t n = st.classcount;
-  keywords.push_back({":ak2scdlt", ValueTarget::limit(st, LimitId::AK2FS, LimitPart::Dlt, n)});
-  keywords.push_back({":ak2schgh", ValueTarget::limit(st, LimitId::AK2FS, LimitPart::Hgh, n)});
-  read_section(st, HydrologicalParLimitsLine, EndHydrologicalParLimitsLine, keywords);
+  read_section(st, HydrologicalParLimitsLine, EndHydrologicalParLimitsLine,
+               limit_keywords(st, LimitSection::HydrologicalParLimits));
   section_end_test(st, {{"error in HydrologicalParLimits", ""},
                         {"Error: read error in HydrologicalParLimits",
                          "Error: program aborted in read_par_parser @ 1100"},

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "parameters/par_messages.h"
+#include "rundata/warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
@@ -45,6 +46,43 @@ constexpr std::array<ParMarkerText, kParMarkerCount> kMarkers = {{
     {":GlobalParLimits", ":GlobalParLimits"},
     {":EndGlobalParLimits", ":EndGlobalParLimits"},
 }};
+
+// Every start marker is followed in the table by its own end marker, whose
+// name is the start marker's with "End" after the colon: the section numbers
+// of par_file_index.h rest on it.
+constexpr bool markers_alternate() {
+  for (std::size_t m = 0; m + 1 < kMarkers.size(); m += 2) {
+    const std::string_view start = kMarkers[m].name;
+    const std::string_view end = kMarkers[m + 1].name;
+    if (start.starts_with(":End") || !end.starts_with(":End") || end.substr(4) != start.substr(1)) return false;
+  }
+  return kMarkers.size() % 2 == 0;
+}
+static_assert(markers_alternate(), "each start marker must be followed by its end marker");
+
+// A file that does not read as lines of text ends in a stop that blames a
+// section or a value far from the cause: say the cause once, first.
+void warn_unreadable_lines(RunState& st) {
+  const ParameterStore& s = st;
+  std::string_view cause;
+  if (s.parLineCount == 0) {
+    cause = "is empty";
+  } else {
+    bool nul = false;
+    bool cr = false;
+    for (std::int32_t k = 1; k <= s.parLineCount; ++k) {
+      const std::string& line = s.LINE(k);
+      nul = nul || line.find('\0') != std::string::npos;
+      cr = cr || line.find('\r') != std::string::npos;
+    }
+    if (nul) {
+      cause = "holds NUL bytes, as UTF-16 text does; save it as plain text";
+    } else if (cr && s.parLineCount == 1) {
+      cause = "its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends";
+    }
+  }
+  if (!cause.empty()) warn(st, s.parFileName + ": " + std::string(cause));
+}
 
 std::string first_chars(const std::string& text, std::size_t n) { return fixed(text, n); }
 
@@ -130,6 +168,8 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
     const ParMarker marker = par_marker_of(entry);
     if (marker != kParMarkerCount) s.ParSectionLines[marker] = s.parLineCount;
   }
+  s.parLineReadings.clear();
+  warn_unreadable_lines(st);
 }
 
 void capture_par_comments(RunState& st, std::int32_t unitNumber) {

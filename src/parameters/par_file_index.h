@@ -34,6 +34,18 @@ const ParMarkerText& par_marker_text(ParMarker marker);
 // The marker a line holds, or kParMarkerCount for none.
 ParMarker par_marker_of(std::string_view line);
 
+// The thirteen sections, numbered 0 to 12 in the order the reader reads them.
+// Each has a start and an end marker, next to each other in the marker table
+// (the table is checked for that when it is compiled).
+inline constexpr int kParSectionCount = kParMarkerCount / 2;
+// The start marker of section `section`.
+constexpr ParMarker par_section_start(int section) { return static_cast<ParMarker>(2 * section); }
+// The section that `marker` starts or ends.
+constexpr int par_section_of(ParMarker marker) { return static_cast<int>(marker) / 2; }
+// The end marker that goes with `marker` (itself for an end marker).
+constexpr ParMarker par_section_end(ParMarker marker) { return static_cast<ParMarker>(2 * par_section_of(marker) + 1); }
+constexpr bool is_end_marker(ParMarker marker) { return marker != kParMarkerCount && marker % 2 == 1; }
+
 // Rewinds the file and keeps the comment lines ("#" in column 1) up to the
 // ":GlobalParameters" line in PARFILECOMMENT; from the 101st on, each one is
 // reported with a pause instead.

@@ -1,14 +1,18 @@
 #include "parameters/par_section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "parameters/keyword_lines.h"
+#include "parameters/par_line_map.h"
 #include "parameters/par_messages.h"
 #include "parameters/section_markers.h"
 #include "rundata/warning.h"
 #include "toolkit/field_editor.h"
+#include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
 
 namespace kv {
@@ -109,12 +113,19 @@ ItemsRead ValueTarget::read(ListReader& reader) const {
     items.taken = i;
     return true;
   };
+  // Notes a value written as a word that reads as no finite number.
+  const auto check_finite = [&](std::int64_t i, float value) {
+    if (reader.last_item() == ListReader::Item::Plain && !std::isfinite(value))
+      items.notFinite.push_back({i, std::string(reader.last_text())});
+  };
   // Every element is read through the checked index, one item at a time, so
   // a count larger than an array can never write outside it.
   const auto each = [&](auto&& element) {
     for (std::int64_t i = 1; i <= count_; ++i) {
-      reader(element(i));
+      auto& value = element(i);
+      reader(value);
       if (!took(i)) break;
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, float>) check_finite(i, value);
     }
   };
   switch (kind_) {
@@ -124,7 +135,7 @@ ItemsRead ValueTarget::read(ListReader& reader) const {
       break;
     case Kind::Real:
       reader(*real_);
-      took(1);
+      if (took(1)) check_finite(1, *real_);
       break;
     case Kind::IntEach:
       each([this](std::int64_t i) -> std::int32_t& { return (*ints_)(i); });
@@ -235,13 +246,19 @@ std::string value_fault(const ValueTarget& target, const ListReader& reader) {
 }
 
 // The warning for a keyword line whose read with status failed: the values
-// ran out or one was malformed.
+// ran out (on a names line, perhaps inside a quote that is not closed) or one
+// was malformed.
 std::string read_fault(const std::string& kw, const ValueTarget& target, const ListReader& reader,
                        const ItemsRead& items) {
   const bool ranOut = reader.failure_kind() == ListReader::Failure::RanOut;
   if (!target.per_class()) {
     if (ranOut) return kw + " has no value; it keeps its earlier value";
     return "the value of " + kw + " " + value_fault(target, reader) + "; it keeps its earlier value";
+  }
+  if (ranOut && target.names() && reader.open_quote_offset() != std::string_view::npos) {
+    return kw + ": the quote that opens in column " +
+           plain_integer(static_cast<std::int64_t>(reader.open_quote_offset()) + 1) + " is not closed, so no name " +
+           (items.taken == 0 ? "of the line" : "from there on") + " is read; " + left_classes(target, items);
   }
   if (ranOut) {
     return kw + " has " + given(target, items) + " for " + plain_integer(target.count()) + class_noun(target) +
@@ -251,7 +268,9 @@ std::string read_fault(const std::string& kw, const ValueTarget& target, const L
          left_classes(target, items);
 }
 
-constexpr bool ends_word(char c) { return c == ' ' || c == '\t' || c == ','; }
+// The ends of the word that a slash stands in: a blank, tab or comma, so that
+// the slash in Shrub/Scrub is named with the whole name it cuts.
+constexpr bool bounds_slashed_word(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 // The warning for a line that a slash ends before the values it needs:
 // where it ends ("a slash", or "the slash in Shrub/Scrub" when it is part of
@@ -261,9 +280,9 @@ std::string slash_fault(const std::string& kw, const ValueTarget& target, std::s
                         const ListReader& reader, const ItemsRead& items) {
   const std::size_t slash = std::min(reader.slash_offset(), line.size() - 1);
   std::size_t begin = slash;
-  while (begin > 0 && !ends_word(line[begin - 1])) --begin;
+  while (begin > 0 && !bounds_slashed_word(line[begin - 1])) --begin;
   std::size_t end = slash + 1;
-  while (end < line.size() && !ends_word(line[end])) ++end;
+  while (end < line.size() && !bounds_slashed_word(line[end])) ++end;
   const std::string_view word = line.substr(begin, end - begin);
   const std::string where = word == "/" ? "a slash" : "the slash in " + std::string(word);
   if (!target.per_class()) return kw + " ends at " + where + " before its value; it keeps its earlier value";
@@ -287,35 +306,53 @@ std::string empty_cells(const std::string& kw, const ValueTarget& target, const 
          left_classes(target, items);
 }
 
-// The warning for a names line that holds more names than classes: an
-// unquoted name with a blank in it takes two classes and shifts the rest.
-// After the names the line needs, an empty cell (a spreadsheet pads short
-// rows with ",,,," or, quoting every cell, with "") is no name, and an
-// unquoted value that begins with "#" starts a remark, which runs to the end
-// of the line; any other quoted value is a name whatever it holds.
-std::string surplus_names(std::string_view keyword, const ValueTarget& target, ListReader& reader) {
-  std::int64_t more = 0;
-  // A one-character field: each further value's first character is all the
-  // test needs.
-  for (std::string first(1, ' ');;) {
-    reader(first);
+// What a line holds beyond the values or names it needs: how many it holds
+// in all (":retn has 7 values for 6 classes") and what is not read ("value 7
+// is not read"); both empty when it holds no more.
+struct Surplus {
+  std::string count;
+  std::string unread;
+};
+
+// How many names are shown of those a line holds beyond its classes.
+constexpr std::size_t kShownNames = 3;
+
+// The names a names line holds beyond its classes: an unquoted name with a
+// blank in it takes two classes and shifts the rest. After the names the
+// line needs, an empty cell (a spreadsheet pads short rows with ",,,," or,
+// quoting every cell, with "") ends them, with whatever note follows it, and
+// so does an unquoted value that begins with "#" or "!", a remark that runs
+// to the end of the line; any other quoted value is a name whatever it holds.
+Surplus surplus_names(const std::string& kw, const ValueTarget& target, ListReader& reader) {
+  std::vector<std::string> more;
+  for (std::string name = blank_field(ParameterStore::kJunkLength);;) {
+    reader(name);
     const ListReader::Item taken = reader.last_item();
-    if (taken == ListReader::Item::None) break;
+    if (taken == ListReader::Item::None || taken == ListReader::Item::Null ||
+        taken == ListReader::Item::EmptyQuotes)
+      break;
+    if (taken == ListReader::Item::Plain && (name[0] == '#' || name[0] == '!')) break;
     const std::int64_t repeated = reader.skip_repeats();
-    if (taken == ListReader::Item::Null || taken == ListReader::Item::EmptyQuotes) continue;
-    if (taken == ListReader::Item::Plain && first[0] == '#') break;
-    more += 1 + repeated;
+    for (std::int64_t i = 0; i <= repeated; ++i) more.emplace_back(trimmed(name));
   }
-  if (more == 0) return "";
-  return std::string(keyword) + " has " + plain_integer(target.count() + more) + " names for " +
-         plain_integer(target.count()) + class_noun(target) + "; quote a name that holds a blank";
+  if (more.empty()) return {};
+  std::string unread;
+  const std::size_t shown = more.size() > kShownNames + 1 ? kShownNames : more.size();
+  for (std::size_t i = 0; i < shown; ++i)
+    unread += (i == 0 ? "" : (i + 1 == shown && shown == more.size()) ? " and " : ", ") + more[i];
+  if (shown < more.size()) unread += " and " + plain_integer(static_cast<std::int64_t>(more.size() - shown)) + " more";
+  unread += more.size() == 1 ? " is not read" : " are not read";
+  unread += "; quote a name that holds a blank";
+  const auto all = target.count() + static_cast<std::int64_t>(more.size());
+  return {kw + " has " + plain_integer(all) + " names for " + plain_integer(target.count()) + class_noun(target),
+          unread};
 }
 
-// The warning for a line with more numbers than it needs, which are not read
-// (a row copied from a basin with more classes, or a column left when its
-// class was taken off). The first item after them that is no number starts a
-// remark (unit text such as mm/day, a "#" note); empty cells are padding.
-std::string surplus_values(const std::string& kw, const ValueTarget& target, ListReader& reader) {
+// The numbers a line holds beyond those it needs, which are not read (a row
+// copied from a basin with more classes, or a column left when its class was
+// taken off). The first item after them that is no number starts a remark
+// (unit text such as mm/day, a "#" note); empty cells are padding.
+Surplus surplus_values(const std::string& kw, const ValueTarget& target, ListReader& reader) {
   std::int64_t more = 0;
   for (float number = 0.0f;;) {
     reader(number);
@@ -324,29 +361,56 @@ std::string surplus_values(const std::string& kw, const ValueTarget& target, Lis
     const std::int64_t repeated = reader.skip_repeats();
     if (taken != ListReader::Item::Null) more += 1 + repeated;
   }
-  if (more == 0) return "";
+  if (more == 0) return {};
   const std::int64_t needed = target.count();
-  const std::string unread = more == 1 ? "value " + plain_integer(needed + 1) + " is not read"
-                                       : "values " + plain_integer(needed + 1) + " to " +
-                                             plain_integer(needed + more) + " are not read";
+  std::string unread = more == 1 ? "value " + plain_integer(needed + 1) + " is not read"
+                                 : "values " + plain_integer(needed + 1) + " to " + plain_integer(needed + more) +
+                                       " are not read";
   const std::string has = kw + " has " + plain_integer(needed + more) + " values";
-  if (!target.per_class()) return has + " where it takes 1; " + unread;
-  return has + " for " + plain_integer(needed) + class_noun(target) + "; " + unread;
+  if (!target.per_class()) return {has + " where it takes 1", unread};
+  return {has + " for " + plain_integer(needed) + class_noun(target), unread};
 }
 
-// The one warning for a keyword line that does not read whole, or "" when
-// it does. `reader` has read the line's values into `target`, which gave
-// `items`; what follows them on the line is read here to look for surplus
-// values or names. A line with a fault of its own values gets that warning
-// only.
-std::string line_fault(std::string_view keyword, const ValueTarget& target, std::string_view line,
-                       ListReader& reader, const ItemsRead& items) {
+// The values of a line that read as no finite number: "value 1 of :fpet is
+// not a finite number: nan".
+std::string not_finite(const std::string& kw, const ValueTarget& target, const ItemsRead& items) {
+  const std::vector<ItemsRead::Written>& bad = items.notFinite;
+  if (!target.per_class()) return "the value of " + kw + " is not a finite number: " + bad.front().text;
+  if (bad.size() == 1)
+    return "value " + plain_integer(bad.front().item) + " of " + kw + " is not a finite number: " + bad.front().text;
+  std::string numbers;
+  std::string texts;
+  for (std::size_t i = 0; i < bad.size(); ++i) {
+    const std::string_view joint = i == 0 ? "" : i + 1 == bad.size() ? " and " : ", ";
+    numbers += std::string(joint) + plain_integer(bad[i].item);
+    texts += std::string(joint) + bad[i].text;
+  }
+  return "values " + numbers + " of " + kw + " are not finite numbers: " + texts;
+}
+
+// Everything a keyword line loses of its own values, each in one clause, in
+// the order the line is read; none when it reads whole. `reader` has read the
+// line's values into `target`, which gave `items`; what follows them on the
+// line is read here to look for surplus values or names. A line whose read
+// fails or ends at a slash is named for that, and not for what follows.
+std::vector<std::string> line_faults(std::string_view keyword, const ValueTarget& target, std::string_view line,
+                                     ListReader& reader, const ItemsRead& items) {
+  std::vector<std::string> faults;
   const std::string kw(keyword_name(keyword));
-  if (!reader.ok()) return read_fault(kw, target, reader, items);
-  if (reader.ended_by_slash()) return slash_fault(kw, target, line, reader, items);
-  if (!items.nulls.empty() || !items.blanked.empty()) return empty_cells(kw, target, items);
-  if (target.names()) return surplus_names(keyword, target, reader);
-  return surplus_values(kw, target, reader);
+  if (!reader.ok()) {
+    faults.push_back(read_fault(kw, target, reader, items));
+  } else if (reader.ended_by_slash()) {
+    faults.push_back(slash_fault(kw, target, line, reader, items));
+  } else {
+    const Surplus more = target.names() ? surplus_names(kw, target, reader) : surplus_values(kw, target, reader);
+    if (!items.nulls.empty() || !items.blanked.empty()) {
+      faults.push_back(empty_cells(kw, target, items) + (more.unread.empty() ? "" : "; " + more.unread));
+    } else if (!more.unread.empty()) {
+      faults.push_back(more.count + (target.names() ? ": " : "; ") + more.unread);
+    }
+  }
+  if (!items.notFinite.empty()) faults.push_back(not_finite(kw, target, items));
+  return faults;
 }
 
 // The warning for a line that matches no keyword but begins with a keyword
@@ -363,10 +427,21 @@ std::string missing_comma(std::string_view line, std::span<const SectionKeyword>
   return "";
 }
 
+// The clauses of one line's warning, in order, joined.
+std::string joined_clauses(const std::vector<std::string>& clauses) {
+  std::string text;
+  for (const std::string& clause : clauses) {
+    if (clause.empty()) continue;
+    if (!text.empty()) text += "; ";
+    text += clause;
+  }
+  return text;
+}
+
 }  // namespace
 
 void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
-  if (what.empty()) return;
+  if (what.empty() || !take_line_warning(st, lineNumber)) return;
   warn(st, st.parFileName + ":" + plain_integer(lineNumber) + ": " + what);
 }
 
@@ -381,24 +456,27 @@ void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const 
   KeywordLineCheck keywordLines(st, start, keywords);
   for (std::int32_t k = first; k <= last; ++k) {
     const std::string& line = st.LINE(k);
-    keywordLines.line(k);
-    bool matched = false;
-    for (const SectionKeyword& row : keywords) {
-      if (!begins_with_keyword(line, row.keyword)) continue;
-      matched = true;
-      ListReader reader(line);
-      reader(st.JUNK);
-      const ItemsRead items = row.target.read(reader);
-      if (row.withStatus) {
-        st.ioStatus = reader.status();
-      } else {
-        require(reader, st.parFileName + ":" + plain_integer(k));
-      }
-      warn_par_line(st, k, line_fault(row.keyword, row.target, line, reader, items));
-      if (row.after) row.after();
-      break;
+    const SectionKeyword* row = keyword_of(line, keywords);
+    if (row == nullptr) {
+      std::string why = keywordLines.unread_line(k);
+      warn_par_line(st, k, why.empty() ? missing_comma(line, keywords) : why);
+      continue;
     }
-    if (!matched) warn_par_line(st, k, missing_comma(line, keywords));
+    ListReader reader(line);
+    reader(st.JUNK);
+    const ItemsRead items = row->target.read(reader);
+    if (row->withStatus) {
+      st.ioStatus = reader.status();
+    } else {
+      require(reader, st.parFileName + ":" + plain_integer(k));
+    }
+    const ReadLineNotes notes = keywordLines.read_line(k, *row);
+    std::vector<std::string> clauses = {notes.lead};
+    for (std::string& fault : line_faults(row->keyword, row->target, line, reader, items))
+      clauses.push_back(std::move(fault));
+    clauses.push_back(notes.replaced);
+    warn_par_line(st, k, joined_clauses(clauses));
+    if (row->after) row->after();
   }
 }
 

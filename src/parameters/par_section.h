@@ -38,6 +38,12 @@ struct ItemsRead {
   std::vector<std::int64_t> nulls;
   // Names blanked by quotes with nothing between ("" or '').
   std::vector<std::int64_t> blanked;
+  // Values that read as no finite number (nan, inf), with their text.
+  struct Written {
+    std::int64_t item;
+    std::string text;
+  };
+  std::vector<Written> notFinite;
 };
 
 // Where the values of one keyword line go.
@@ -99,20 +105,24 @@ struct SectionKeyword {
 
 // Reads the lines strictly between the markers `start` and `end` (a missing
 // start marker counts as line 0, a missing end marker leaves the range empty).
-// A line that does not read whole gets one warning on the console and in the
-// log naming the file and line: a read with status that fails, a slash that
-// ends the line before the values it needs, an empty cell (",," or "r*", and
-// on a names line "") where it needs a value or a name, more values than it
-// needs (numbers after them; the first item that is no number starts a
-// remark, and empty cells are padding), a names line with more names than
-// classes (empty cells and a "#" remark after the names it needs are no
-// names), or a keyword written without the comma it needs. What is stored,
+// A line that does not read as written gets one warning on the console and
+// in the log naming the file and line, and every loss on it: a read with
+// status that fails (a value that is no number, too few values, a quote on a
+// names line that is not closed), a slash that ends the line before the
+// values it needs, an empty cell (",," or "r*", and on a names line "") where
+// it needs a value or a name, a value that is no finite number (nan, inf),
+// more values than it needs (numbers after them; the first item that is no
+// number starts a remark, and empty cells are padding), a names line with
+// more names than classes (an empty cell, and a "#" or "!" remark, after the
+// names it needs end them), a keyword written without the comma it needs,
+// and what the keyword line checks (keyword_lines.h) find. What is stored,
 // and the section's end test, are not changed by it.
 void read_section(RunState& st, ParMarker start, ParMarker end,
                   std::span<const SectionKeyword> keywords);
 
 // One warning about line `lineNumber` of the parameter file, on the console
-// and in the log: "<file>:<line>: <what>"; nothing when `what` is empty.
+// and in the log: "<file>:<line>: <what>"; nothing when `what` is empty or
+// the line has had its one warning.
 void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what);
 
 // True when the first `keyword.size()` characters of `line` are `keyword`.

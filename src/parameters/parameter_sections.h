@@ -3,9 +3,29 @@
 // READ_PAR_PARSER calls them in this order.
 #pragma once
 
+#include <vector>
+
+#include "parameters/par_section.h"
 #include "rundata/run_state.h"
 
 namespace kv {
+
+// The keyword table of each section, in the order its keywords are tested,
+// with the targets bound to the run's arrays.
+std::vector<SectionKeyword> global_parameter_keywords(RunState& st);
+std::vector<SectionKeyword> routing_parameter_keywords(RunState& st);
+std::vector<SectionKeyword> hydrological_parameter_keywords(RunState& st);
+std::vector<SectionKeyword> snow_parameter_keywords(RunState& st);
+std::vector<SectionKeyword> interception_capacity_keywords(RunState& st);
+std::vector<SectionKeyword> monthly_evaporation_keywords(RunState& st);
+std::vector<SectionKeyword> optimization_switch_keywords(RunState& st);
+// A limits section's: for each of its limit sets, in the section's order, the
+// DLT, the lower-limit and the upper-limit keyword (and the second spellings
+// of two ak2fs keywords in the hydrological limits).
+std::vector<SectionKeyword> limit_keywords(RunState& st, LimitSection section);
+
+// The keyword table of the section that the marker `start` begins.
+std::vector<SectionKeyword> section_keywords(RunState& st, ParMarker start);
 
 // ":GlobalParameters": iopt (with status), the other values without status.
 void read_global_parameters(RunState& st);

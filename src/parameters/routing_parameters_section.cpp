@@ -26,11 +26,11 @@ void check_river_class_count(RunState& st) {
 
 }  // namespace
 
-void read_routing_parameters(RunState& st) {
+std::vector<SectionKeyword> routing_parameter_keywords(RunState& st) {
   using T = ValueTarget;
   const std::int64_t n = st.numriverclasses;
   constexpr ClassKind River = ClassKind::River;
-  const SectionKeyword keywords[] = {
+  return {
       {":RiverClasses", T::one(st.parRiverClassCount), false, [&st] { check_river_class_count(st); }},
       {":RiverClassName", T::each(st.RIVTYPE, n, River)},
       {":flz", T::each(st.FLZ_O, n, River)},
@@ -48,7 +48,10 @@ void read_routing_parameters(RunState& st) {
       {":rlake", T::each(st.RLAKE_O, n, River)},
       {":fpFactor", T::each(st.FPFACTOR_O, n, River)},
   };
-  read_section(st, RoutingParLine, EndRoutingParLine, keywords);
+}
+
+void read_routing_parameters(RunState& st) {
+  read_section(st, RoutingParLine, EndRoutingParLine, routing_parameter_keywords(st));
   section_end_test(st, {{"read error in :RoutingParameters"},
                         {"Error: read error in :RoutingParameters",
                          "Error: program aborted in read_par_parser @ 636"},

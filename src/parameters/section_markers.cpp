@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "parameters/keyword_lines.h"
 #include "parameters/par_file_index.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
@@ -20,12 +21,10 @@ constexpr std::size_t kWordColumns = ParameterStore::kParLineLength;
 
 bool blank_char(char c) { return c == ' ' || c == '\t'; }
 bool quote_char(char c) { return c == '\'' || c == '"'; }
-bool word_end(char c) { return blank_char(c) || quote_char(c) || c == ',' || c == '/'; }
-
-constexpr int kSections = kParMarkerCount / 2;
-
-ParMarker start_of(int section) { return static_cast<ParMarker>(2 * section); }
-ParMarker end_of(ParMarker start) { return static_cast<ParMarker>(start + 1); }
+// Where the first word of a line, as the eye takes it, ends: at a blank,
+// tab, comma, slash or quote, so that a marker or keyword quoted, padded by a
+// spreadsheet or followed by a unit is still the word seen.
+bool ends_seen_word(char c) { return blank_char(c) || quote_char(c) || c == ',' || c == '/'; }
 
 std::string_view name_of(ParMarker marker) { return par_marker_text(marker).name; }
 
@@ -70,30 +69,36 @@ struct Note {
   std::string text;
 };
 
-// True when a line between `from` and `to` (both excluded) is neither blank
-// nor a remark.
-bool lines_between(const RunState& st, std::int32_t from, std::int32_t to) {
-  for (std::int32_t k = from + 1; k < to; ++k)
-    if (!blank_or_remark(st.LINE(k))) return true;
+// True when a line between `from` and `to` (both excluded) holds a keyword
+// line of the section that the section does not read, with the same values,
+// in the lines it reads: what a start marker written twice leaves out of the
+// section is then lost.
+bool loses_a_keyword_line(const RunState& st, ParMarker start, std::int32_t from, std::int32_t to,
+                          std::span<const SectionKeyword> keywords) {
+  const SectionLines read = section_lines(st, start);
+  for (std::int32_t k = from + 1; k < to; ++k) {
+    const SectionKeyword* row = keyword_of(st.LINE(k), keywords);
+    if (row == nullptr) continue;
+    bool kept = false;
+    for (std::int32_t j = read.first; j <= read.last && !kept; ++j) {
+      const SectionKeyword* other = keyword_of(st.LINE(j), keywords);
+      kept = other != nullptr && other->target.same_values_as(row->target) &&
+             gives_same_values(st.LINE(k), st.LINE(j), row->target);
+    }
+    if (!kept) return true;
+  }
   return false;
 }
 
-// The whole section (both markers found, start above end) that holds line k
-// between its markers, or kParMarkerCount.
-ParMarker whole_section_holding(const RunState& st, std::int32_t k, ParMarker besides) {
-  for (int s = 0; s < kSections; ++s) {
-    const ParMarker start = start_of(s);
-    if (start == besides || !section_whole(st, start)) continue;
-    if (section_lines(st, start).holds(k)) return start;
+// The whole section (both markers found, start above end) other than
+// `besides` whose lines hold line k, or kParMarkerCount.
+ParMarker whole_section_holding(RunState& st, std::int32_t k, ParMarker besides) {
+  const std::uint16_t held = par_line_reading(st, k).heldBy;
+  for (int s = 0; s < kParSectionCount; ++s) {
+    const ParMarker start = par_section_start(s);
+    if (start != besides && (held & (1u << s)) != 0 && section_whole(st, start)) return start;
   }
   return kParMarkerCount;
-}
-
-// True when line k lies in the lines some section reads.
-bool read_by_a_section(const RunState& st, std::int32_t k) {
-  for (int s = 0; s < kSections; ++s)
-    if (section_lines(st, start_of(s)).holds(k)) return true;
-  return false;
 }
 
 // The keyword lines that a section read from line 1 takes against the user's
@@ -105,7 +110,7 @@ struct TakenLines {
   std::string words;  // "line 32 of the :GlobalParameters section is read as :alb"
 };
 
-TakenLines lines_taken(const RunState& st, ParMarker start, std::int32_t lastLine, std::int32_t intendedStart,
+TakenLines lines_taken(RunState& st, ParMarker start, std::int32_t lastLine, std::int32_t intendedStart,
                        std::span<const SectionKeyword> keywords) {
   TakenLines taken;
   for (std::int32_t k = 1; k <= lastLine; ++k) {
@@ -123,42 +128,13 @@ TakenLines lines_taken(const RunState& st, ParMarker start, std::int32_t lastLin
   return taken;
 }
 
-// The warnings about a keyword line of the section that stands outside every
-// section, next to the section: between the end marker of the section above
-// and its start marker, or between its end marker and the next marker.
-void check_lines_outside(const RunState& st, ParMarker start, std::span<const SectionKeyword> keywords,
-                         std::vector<Note>& notes) {
-  const ParMarker end = end_of(start);
-  const std::int32_t s = st.ParSectionLines[start];
-  const std::int32_t e = st.ParSectionLines[end];
-  const auto note_outside = [&](std::int32_t k, const std::string& where) {
-    const std::string& line = st.LINE(k);
-    if (blank_or_remark(line) || read_by_a_section(st, k)) return;
-    const SectionKeyword* row = keyword_of(line, keywords);
-    if (row == nullptr) return;
-    notes.push_back({k, std::string(keyword_name(row->keyword)) + " stands " + where +
-                            ", outside every section, so the line is not read"});
-  };
-  // Above the start marker, after the end marker of another section; lines
-  // above the file's first marker are the file's own remarks.
-  std::int32_t above = s - 1;
-  while (above >= 1 && par_marker_of(st.LINE(above)) == kParMarkerCount) --above;
-  if (above >= 1 && par_marker_of(st.LINE(above)) % 2 == 1) {
-    const std::string where = "above " + std::string(name_of(start)) + " on line " + plain_integer(s);
-    for (std::int32_t k = above + 1; k < s; ++k) note_outside(k, where);
-  }
-  const std::string where = "below " + std::string(name_of(end)) + " on line " + plain_integer(e);
-  for (std::int32_t k = e + 1; k <= st.parLineCount && par_marker_of(st.LINE(k)) == kParMarkerCount; ++k)
-    note_outside(k, where);
-}
-
 }  // namespace
 
 LineWord line_word(std::string_view line) {
   LineWord w;
   const std::size_t n = std::min(line.size(), kWordColumns);
   std::size_t i = 0;
-  while (i < n && blank_char(line[i])) ++i;
+  while (i < n && (blank_char(line[i]) || line[i] == ',')) ++i;
   w.indented = i > 0;
   if (i < n && (line[i] == '#' || line[i] == '!')) {
     w.remark = true;
@@ -169,7 +145,7 @@ LineWord line_word(std::string_view line) {
     ++i;
   }
   std::size_t j = i;
-  while (j < n && !word_end(line[j])) ++j;
+  while (j < n && !ends_seen_word(line[j])) ++j;
   w.word = line.substr(i, j - i);
   return w;
 }
@@ -185,48 +161,22 @@ bool blank_or_remark(std::string_view line) {
   return true;
 }
 
-SectionLines section_lines(const RunState& st, ParMarker start) {
-  const std::int32_t s = st.ParSectionLines[start];
-  const std::int32_t e = st.ParSectionLines[end_of(start)];
-  // The global limits section reads nothing without its start marker, and
-  // takes its defaults instead.
-  if (start == GlobalParLimitsLine && s <= 0) return {1, 0};
-  return {s + 1, e - 1};
-}
-
-bool section_whole(const RunState& st, ParMarker start) {
-  const std::int32_t s = st.ParSectionLines[start];
-  return s > 0 && st.ParSectionLines[end_of(start)] > s;
-}
-
-const SectionKeyword* keyword_of(std::string_view line, std::span<const SectionKeyword> keywords) {
-  for (const SectionKeyword& row : keywords)
-    if (begins_with_keyword(line, row.keyword)) return &row;
-  return nullptr;
-}
-
-std::string_view keyword_name(std::string_view keyword) {
-  return keyword.ends_with(',') ? keyword.substr(0, keyword.size() - 1) : keyword;
-}
-
 void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::span<const SectionKeyword> keywords) {
   const std::int32_t s = st.ParSectionLines[start];
   const std::int32_t e = st.ParSectionLines[end];
   const std::string startName(name_of(start));
   const std::string endName(name_of(end));
-  const std::string section = "the " + startName + " section";
+  const std::string sectionName = "the " + startName + " section";
   const bool readFromTop = s == 0 && e > 0 && section_lines(st, start).last > 0;
 
-  // The lines that hold the markers, and those that look like them.
+  // The lines that hold the start marker, and those that look like a marker.
   std::vector<std::int32_t> starts;
-  std::vector<std::int32_t> ends;
   std::vector<Lookalike> startLooks;
   std::vector<Lookalike> endLooks;
   for (std::int32_t k = 1; k <= st.parLineCount; ++k) {
     const std::string& line = st.LINE(k);
     const ParMarker held = par_marker_of(line);
     if (held == start) starts.push_back(k);
-    if (held == end) ends.push_back(k);
     if (held != kParMarkerCount) continue;
     const LineWord w = line_word(line);
     if (w.remark || w.word.empty()) continue;
@@ -241,7 +191,7 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
                                     "), so " + outcome});
   };
   const std::string passedOver = "the line is passed over";
-  const std::string notRead = section + " is not read";
+  const std::string notRead = sectionName + " is not read";
   const std::string noEnd = startName + " on line " + plain_integer(s) + " has no end marker below it and none of "
                             "the section's lines is read";
 
@@ -259,7 +209,7 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
     } else if (look.line == intendedStart) {
       const TakenLines taken = lines_taken(st, start, e - 1, intendedStart, keywords);
       if (taken.count > 0)
-        note_lookalike(look, start, section + " is read from line 1, and " + taken.words);
+        note_lookalike(look, start, sectionName + " is read from line 1, and " + taken.words);
     } else {
       note_lookalike(look, start, passedOver);
     }
@@ -278,9 +228,11 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
     }
   }
 
-  // The start marker written twice: the section begins at the last one.
+  // The start marker written twice: the section begins at the last one, and
+  // what stands between the two is lost where the section does not read it
+  // again below.
   bool startExplained = false;
-  if (starts.size() > 1 && lines_between(st, starts.front(), s)) {
+  if (starts.size() > 1 && loses_a_keyword_line(st, start, starts.front(), s, keywords)) {
     const std::int32_t first = starts.front();
     std::string outcome;
     if (e > s) {
@@ -295,17 +247,6 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
     startExplained = true;
   }
 
-  // The end marker written twice: the section ends at the last one.
-  if (e > s && section_lines(st, start).last > 0) {
-    const auto firstBelowStart = std::find_if(ends.begin(), ends.end(), [s](std::int32_t k) { return k > s; });
-    if (firstBelowStart != ends.end() && *firstBelowStart < e && lines_between(st, *firstBelowStart, e)) {
-      const std::int32_t first = *firstBelowStart;
-      notes.push_back({e, endName + " is also on line " + plain_integer(first) +
-                              "; the section ends at the last one, so " + lines_are(first + 1, e - 1) +
-                              " read as part of it"});
-    }
-  }
-
   // A marker found without its partner.
   if (s > 0 && !endExplained && !startExplained) {
     if (e == 0) {
@@ -318,11 +259,21 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
   if (readFromTop && intendedStart == 0) {
     const TakenLines taken = lines_taken(st, start, e - 1, 0, keywords);
     if (taken.count > 0)
-      notes.push_back({e, endName + " has no " + startName + " above it, so " + section + " is read from line 1, and " +
+      notes.push_back({e, endName + " has no " + startName + " above it, so " + sectionName + " is read from line 1, and " +
                               taken.words});
   }
 
-  if (section_whole(st, start)) check_lines_outside(st, start, keywords, notes);
+  // The lines written for this section that no section reads: its keyword
+  // lines in another section or outside every section, and its markers with
+  // a keyword line joined to them.
+  const int section = par_section_of(start);
+  for (std::int32_t k = 1; k <= st.parLineCount; ++k) {
+    const ParLineReading& r = par_line_reading(st, k);
+    if (r.heldBy != 0) continue;
+    if (r.keywordSection == section) notes.push_back({k, not_read_note(st, k)});
+    if (r.markerWord != kParMarkerCount && par_section_of(r.markerWord) == section)
+      notes.push_back({k, joined_note(st, k)});
+  }
 
   std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.line < b.line; });
   for (const Note& note : notes) warn_par_line(st, note.line, note.text);

@@ -10,9 +10,12 @@
 //
 // The checks warn, when the section is read, at the line concerned: a line
 // that looks like one of the section's markers without being one, a marker
-// found without its partner, a marker written twice with lines between, and
-// a keyword line of the section that stands outside every section. What is
-// read and stored does not change.
+// found without its partner, a start marker written twice where the lines
+// between hold a keyword line that the section does not read below it, and
+// the lines that no section reads although they are written for this one: a
+// keyword line of the section that stands in another section or outside
+// every section, and one of the section's markers with a keyword line joined
+// to it. What is read and stored does not change.
 #pragma once
 
 #include <cstdint>
@@ -20,17 +23,18 @@
 #include <string>
 #include <string_view>
 
+#include "parameters/par_line_map.h"
 #include "parameters/par_section.h"
 #include "rundata/run_state.h"
 
 namespace kv {
 
-// The first word of a parameter file line as the eye takes it: blanks and
-// tabs before it and opening quotes passed over, ending at a blank, tab,
-// comma, slash or quote.
+// The first word of a parameter file line as the eye takes it: blanks, tabs
+// and commas (empty spreadsheet cells) before it and opening quotes passed
+// over, ending at a blank, tab, comma, slash or quote.
 struct LineWord {
   std::string_view word;
-  bool indented = false;  // blanks or tabs stand before it
+  bool indented = false;  // blanks, tabs or commas stand before it
   bool quoted = false;    // a quote stands before it
   bool remark = false;    // the line is a remark: "#" or "!" before anything else
 };
@@ -39,30 +43,9 @@ LineWord line_word(std::string_view line);
 // True when a line holds nothing but blanks, or is a remark.
 bool blank_or_remark(std::string_view line);
 
-// The lines a section reads, from `first` to `last` (none when last < first).
-struct SectionLines {
-  std::int32_t first = 1;
-  std::int32_t last = 0;
-  bool holds(std::int32_t k) const { return k >= first && k <= last; }
-};
-
-// The lines the section of the start marker `start` reads, as the markers
-// found give them.
-SectionLines section_lines(const RunState& st, ParMarker start);
-
-// True when both markers of the section are found, the start above the end:
-// the section reads the lines the user wrote between them.
-bool section_whole(const RunState& st, ParMarker start);
-
-// The keyword of a section's table that a line begins with (the first that
-// matches), or nullptr.
-const SectionKeyword* keyword_of(std::string_view line, std::span<const SectionKeyword> keywords);
-
-// A keyword as the messages name it: without the comma that some carry.
-std::string_view keyword_name(std::string_view keyword);
-
-// Warns about the markers of the section from `start` to `end` and about its
-// keyword lines outside every section; `keywords` is the section's table.
+// Warns about the markers of the section from `start` to `end` and about
+// the lines written for it that no section reads; `keywords` is the
+// section's table.
 void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::span<const SectionKeyword> keywords);
 
 }  // namespace kv

@@ -17,10 +17,10 @@ void take_sublimation_rates(RunState& st) {
 
 }  // namespace
 
-void read_snow_parameters(RunState& st) {
+std::vector<SectionKeyword> snow_parameter_keywords(RunState& st) {
   using T = ValueTarget;
   const std::int64_t n = st.classcount;
-  const SectionKeyword keywords[] = {
+  return {
       {":fm,", T::each(st.FM, n)},
       {":base", T::each(st.BASE, n)},
       {":fmn", T::each(st.FMN, n)},
@@ -37,7 +37,11 @@ void read_snow_parameters(RunState& st) {
       {":sdcsca", T::row(st.SDCSCA, 2, n)},
       {":sdcd", T::row(st.SDCD, 2, n)},
   };
-  read_section(st, SnowParLine, EndSnowParLine, keywords);
+}
+
+void read_snow_parameters(RunState& st) {
+  const std::int64_t n = st.classcount;
+  read_section(st, SnowParLine, EndSnowParLine, snow_parameter_keywords(st));
 
   // Rain and snow are told apart at no less than the warmest base temperature.
   for (std::int64_t i = 1; i <= n; ++i)

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/arrays.h"
 
@@ -57,6 +58,32 @@ enum ParMarker : int {
   kParMarkerCount
 };
 
+// What one line of the parameter file is read as, worked out once for the
+// whole file from the markers found and every section's keyword table, for
+// the warnings about lines that read otherwise than they are written.
+// Sections are numbered 0 to 12 in reading order (bit s of a mask).
+struct ParLineReading {
+  std::uint16_t heldBy = 0;  // sections whose lines hold it
+  std::uint16_t readBy = 0;  // of those, the ones that read it as one of their keywords
+  // The section of which the line's first word, from column 1, is exactly a
+  // keyword (with its comma where the keyword has one); -1 for none.
+  std::int8_t keywordSection = -1;
+  std::string_view keyword;  // that keyword, as its table writes it
+  // The marker whose whole name is the line's first word, from column 1,
+  // whether or not the line is found as the marker; kParMarkerCount for none.
+  ParMarker markerWord = kParMarkerCount;
+  // The nearest lines above and below that hold a marker, 0 for none.
+  std::int32_t markerAbove = 0;
+  std::int32_t markerBelow = 0;
+  // On a keyword or marker line: the first later word that is exactly a
+  // keyword of some section or a marker's name, as two lines joined give it
+  // (a remark after "#" or "!" and quoted texts are passed over); empty for
+  // none.
+  std::string_view joined;
+  // The line has had its one warning.
+  bool warned = false;
+};
+
 struct ParameterStore {
   // ---- The parameter file in memory -------------------------------------
   static constexpr int kMaxParLines = 1000;
@@ -73,6 +100,8 @@ struct ParameterStore {
   std::int32_t parLineCount = 0;
   // Line number of the last line holding each marker; 0 when none does.
   std::array<std::int32_t, kParMarkerCount> ParSectionLines{};
+  // Entry k for line k (entry 0 unused); empty until the first section is read.
+  std::vector<ParLineReading> parLineReadings;
   // Leading comment lines (before ":GlobalParameters"), first 72 characters.
   Array1<std::string> PARFILECOMMENT;
   std::int32_t ncomment = 0;

@@ -184,6 +184,8 @@ void ListReader::fail(const char* what, std::string_view text, Failure kind) {
 // Reads a quoted text that begins at pos_; a unit read continues it over
 // further records (the end of a record adds nothing to the text).
 ListReader::Next ListReader::scan_quoted(char quote) {
+  const std::size_t opening = pos_;
+  const int records_before = extra_records_;
   ++pos_;
   std::size_t segment = pos_;
   bool copied = false;
@@ -196,6 +198,7 @@ ListReader::Next ListReader::scan_quoted(char quote) {
       if (!advance_record()) {
         pos_ = record_.size();
         ran_out();
+        if (extra_records_ == records_before) open_quote_offset_ = opening;
         return Next::Done;
       }
       segment = 0;

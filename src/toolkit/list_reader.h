@@ -99,6 +99,15 @@ class ListReader {
   // last one read); meaningful once ended_by_slash() is true.
   std::size_t slash_offset() const { return slash_offset_; }
 
+  // Where the quote stands, in the current record, that opens a text the
+  // values ran out inside (it is not closed before their end); npos when the
+  // read did not end so, or the quote opened in an earlier record.
+  std::size_t open_quote_offset() const { return open_quote_offset_; }
+
+  // The last value the reader took, as written (a quoted text without its
+  // quotes); it lives as long as the reader and its record.
+  std::string_view last_text() const { return token_; }
+
   // What the last item took: nothing (the read had ended, or this item met a
   // slash, the end of the values or a malformed value), a null (two commas
   // with nothing between, a comma at the start, or one of the r nulls of
@@ -158,6 +167,7 @@ class ListReader {
   Failure failure_kind_ = Failure::None;
   std::string failed_value_;
   std::size_t slash_offset_ = 0;
+  std::size_t open_quote_offset_ = std::string_view::npos;
   Item last_item_ = Item::None;
 };
 

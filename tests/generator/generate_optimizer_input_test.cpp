@@ -357,7 +357,7 @@ TEST_F(MemoryRun, NamesLinesAndListNamesAreWarnedAboutWhereSomethingIsLost) {
       {"a two-word name before a remark",
        {{river, ":RiverClassName        headwater   upper lands plains # IAK 1 to 3"}},
        {{"_upland", "_upper "}, {"_plains", "_lands "}},
-       "46: :RiverClassName has 4 names for 3 river classes; quote a name that holds a blank"},
+       "46: :RiverClassName has 4 names for 3 river classes: plains is not read; quote a name that holds a blank"},
       {"a tab inside quoted names",
        {{"headwater   uplands  ", "'hw\tone'  'hw\ttwo'  "}},
        {{"_headwa", "_hw\tone"}, {"_upland", "_hw\ttwo"}},

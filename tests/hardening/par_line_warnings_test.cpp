@@ -102,7 +102,7 @@ TEST(ParLineWarnings, EmptyCellsSurplusValuesAndSlashesOnTheExampleAreNamedAndTh
       {"slash after the values", kRetn, kRetn + " / 5.0", {}, {}},
       {"unit text after the values", kRetn, kRetn + "   mm/day", {}, {}},
       {"empty single value", ":a7,                   0.9", ":a7,,0.9",
-       {"15: the value of :a7 is an empty cell; it keeps its earlier value"}, {}},
+       {"15: the value of :a7 is an empty cell; it keeps its earlier value; value 2 is not read"}, {}},
   };
 
   const Files example = example_files();

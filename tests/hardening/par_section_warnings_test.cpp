@@ -105,7 +105,8 @@ TEST(ParSectionWarnings, SpoiltMarkersAndKeywordLinesAreNamedAndTheRunEndsAsBefo
       {"start marker missing, a line of another section taken", removed(86),
        {"100: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line "
         "1, and line 32 of the :GlobalParameters section is read as :alb",
-        "32: :alb has 1 value for 6 classes; classes 2 to 6 keep their earlier values"},
+        "32: :albe is a keyword of :GlobalParameters; here it is read as the keyword :alb, which begins it; :alb "
+        "has 1 value for 6 classes; classes 2 to 6 keep their earlier values"},
        true},
       {"start marker missing, no line of another section taken", removed(44), {}, true},
       {"start marker padded by a spreadsheet, remarks above it", line_is(5, ":GlobalParameters,,,,,,"), {}, true},
@@ -125,10 +126,7 @@ TEST(ParSectionWarnings, SpoiltMarkersAndKeywordLinesAreNamedAndTheRunEndsAsBefo
        {"195: :SnowParameters is also on line 86; the section begins at the last one, below its :EndSnowParameters "
         "on line 101, so none of its lines is read"},
        false},
-      {"end marker written twice", inserted(51, ":EndRoutingParameters"),
-       {"62: :EndRoutingParameters is also on line 51; the section ends at the last one, so lines 52 to 61 are read "
-        "as part of it"},
-       true},
+      {"end marker written twice", inserted(51, ":EndRoutingParameters"), {}, true},
 
       // Keyword lines that the reader passes over.
       {"keyword misspelt", keyword_is(77, ":fpe"), {"77: :fpe is not read as the keyword :fpet" + notKeyword}, false},

@@ -85,7 +85,8 @@ TEST(KeywordLines, LinesThatLookLikeAKeywordAndKeywordsGivenTwiceAreNamed) {
       {"like two keywords", line_is(10, ":r 1.0 1.0 1.0"), {"10: :r is not read as the keyword :r3, or :r4" + tail},
        2.0f, 1.0f},
       {"a keyword of the global section in this one", line_is(10, ":a4, 0.03"),
-       {"10: :a4 is not read as the keyword :ak, or :r4" + tail}, 2.0f, 1.0f},
+       {"10: :a4 is a keyword of :GlobalParameters and stands in :HydrologicalParameters, so the line is not read"},
+       2.0f, 1.0f},
       {"limits keyword misspelt", line_is(13, ":ak2fsdt 1.0 -1.0 1.0"),
        {"13: :ak2fsdt is not read as the keyword :ak2fsdlt" + tail}, 2.0f, 0.0f},
       // Lines that stay quiet.

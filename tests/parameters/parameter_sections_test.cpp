@@ -406,9 +406,14 @@ TEST(ParSections, LinesThatDoNotReadWholeAreNamed) {
       {"short names line", hydro + ":ClassName forest water\n" + endHydro,
        "2: :ClassName has 2 names for 3 classes; class 3 keeps its earlier value\n"},
       {"too many class names", hydro + ":ClassName forest Mixed Forest water\n" + endHydro,
-       "2: :ClassName has 4 names for 3 classes; quote a name that holds a blank\n"},
+       "2: :ClassName has 4 names for 3 classes: water is not read; quote a name that holds a blank\n"},
       {"too many river-class names", ":RoutingParameters\n:RiverClassName low upper land\n:EndRoutingParameters\n",
-       "2: :RiverClassName has 3 names for 2 river classes; quote a name that holds a blank\n"},
+       "2: :RiverClassName has 3 names for 2 river classes: land is not read; quote a name that holds a blank\n"},
+      {"names not read, the first few named", hydro + ":ClassName a b c d e 2*f g\n" + endHydro,
+       "2: :ClassName has 8 names for 3 classes: d, e, f and 2 more are not read; quote a name that holds a "
+       "blank\n"},
+      {"names not read, all named", hydro + ":ClassName a b c d e 'f g' h\n" + endHydro,
+       "2: :ClassName has 7 names for 3 classes: d, e, f g and h are not read; quote a name that holds a blank\n"},
       // Empty cells of a spreadsheet and a remark after the names are no
       // names; a two-word name is still found among them.
       {"names line padded with empty cells", hydro + ":ClassName forest water crop,,,,\n" + endHydro, ""},
@@ -417,19 +422,30 @@ TEST(ParSections, LinesThatDoNotReadWholeAreNamed) {
       {"remark after the names", hydro + ":ClassName forest water crop   # land cover, of the map\n" + endHydro, ""},
       {"remark after padded river-class names",
        ":RoutingParameters\n:RiverClassName low 'high'\t,,,#IAK 1 and 2\n:EndRoutingParameters\n", ""},
+      {"remark after ! behind the names", hydro + ":ClassName forest water crop   ! three classes\n" + endHydro, ""},
+      {"note in a cell after the empty cells of a row",
+       ":RoutingParameters\n:RiverClassName,low,high,,,,,IAK 1 and 2,\"note\"\n:EndRoutingParameters\n", ""},
       {"two-word name before a remark", hydro + ":ClassName forest Mixed Forest water # three classes\n" + endHydro,
-       "2: :ClassName has 4 names for 3 classes; quote a name that holds a blank\n"},
+       "2: :ClassName has 4 names for 3 classes: water is not read; quote a name that holds a blank\n"},
       {"two-word river-class name before empty cells",
        ":RoutingParameters\n:RiverClassName low upper land,,,,\n:EndRoutingParameters\n",
-       "2: :RiverClassName has 3 names for 2 river classes; quote a name that holds a blank\n"},
+       "2: :RiverClassName has 3 names for 2 river classes: land is not read; quote a name that holds a blank\n"},
+      // A quote that is not closed takes the rest of the line: no name from it
+      // on is read.
+      {"open quote before the names", hydro + ":ClassName 'forest water crop\n" + endHydro,
+       "2: :ClassName: the quote that opens in column 12 is not closed, so no name of the line is read; classes "
+       "1 to 3 keep their earlier values\n"},
+      {"open quote among the names", hydro + ":ClassName forest \"water crop\n" + endHydro,
+       "2: :ClassName: the quote that opens in column 19 is not closed, so no name from there on is read; classes "
+       "2 to 3 keep their earlier values\n"},
       // "#" inside a name, quoted or not, is part of the name; a quoted value
       // after the names is a name, whatever it holds; a word before the "#"
       // of a remark is a name.
       {"names holding #", hydro + ":ClassName 'lake #2' pond#3 crop#\n" + endHydro, ""},
       {"quoted # after the names", hydro + ":ClassName forest water crop '# not a remark'\n" + endHydro,
-       "2: :ClassName has 4 names for 3 classes; quote a name that holds a blank\n"},
+       "2: :ClassName has 4 names for 3 classes: # not a remark is not read; quote a name that holds a blank\n"},
       {"word joined to a remark", hydro + ":ClassName forest water crop land#cover\n" + endHydro,
-       "2: :ClassName has 4 names for 3 classes; quote a name that holds a blank\n"},
+       "2: :ClassName has 4 names for 3 classes: land#cover is not read; quote a name that holds a blank\n"},
       {"global comma keywords without their comma",
        ":GlobalParameters\n:a1 1\n:a2 1\n:a3\t1\n:a4 1\n:a5 0.985\n:a6 1\n:a7 1\n:a8 1\n:a9 1\n:a10 1\n"
        ":EndGlobalParameters\n",
@@ -473,10 +489,26 @@ TEST(ParSections, LinesThatDoNotReadWholeAreNamed) {
        ":RoutingParameters\n:RiverClassName,,''\n:EndRoutingParameters\n",
        "2: :RiverClassName has no names and 2 empty cells for 2 river classes; river class 1 keeps its earlier "
        "value; river class 2 gets no name\n"},
-      {"empty single value", ":OptimizationSwitches\n:numa,,1\n:EndOptimizationSwitches\n",
+      {"empty single value", ":OptimizationSwitches\n:numa,,\n:EndOptimizationSwitches\n",
        "2: the value of :numa is an empty cell; it keeps its earlier value\n"},
-      {"empty value read without status", ":GlobalParameters\n:a5,,0.985\n:EndGlobalParameters\n",
+      {"empty value read without status", ":GlobalParameters\n:a5,,\n:EndGlobalParameters\n",
        "2: the value of :a5 is an empty cell; it keeps its earlier value\n"},
+      // Every loss of a line in its one warning: an empty cell shifts the
+      // values, and the last is not read.
+      {"empty cell and a surplus value", limits + ":recdlt,,1,1,1\n" + endLimits,
+       "5: :recdlt has 2 values and 1 empty cell for 3 classes; class 1 keeps its earlier value; value 4 is not "
+       "read\n"},
+      {"empty single value before its value", ":OptimizationSwitches\n:numa,,1\n:EndOptimizationSwitches\n",
+       "2: the value of :numa is an empty cell; it keeps its earlier value; value 2 is not read\n"},
+      // Values that read as no finite number, as numeric exports write them.
+      {"nan and inf among the values", limits + ":recdlt 1 nan 1\n:reclow -Inf 1 NaN\n" + endLimits,
+       "5: value 2 of :recdlt is not a finite number: nan\n"
+       "6: values 1 and 3 of :reclow are not finite numbers: -Inf and NaN\n"},
+      {"nan as a single value", ":GlobalParameters\n:rlapse nan\n:EndGlobalParameters\n",
+       "2: the value of :rlapse is not a finite number: nan\n"},
+      {"nan before a surplus value", limits + ":recdlt 1 nan 1 4\n" + endLimits,
+       "5: :recdlt has 4 values for 3 classes; value 4 is not read; value 2 of :recdlt is not a finite number: "
+       "nan\n"},
       // A slash before the values a line needs ends it there.
       {"slash among the values", limits + ":recdlt 1 / 1 1\n:reclow 1 1/2 1\n" + endLimits,
        "5: :recdlt ends at a slash after 1 value for 3 classes; classes 2 to 3 keep their earlier values\n"

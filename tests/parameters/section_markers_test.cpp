@@ -80,6 +80,8 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
                             "is read";
   const std::string asWritten = "(a marker is read only as written, from column 1), so ";
   const float kept = 0.0f;  // ALB as the store leaves it
+  const std::string albe = ":albe is a keyword of :GlobalParameters; here it is read as the keyword :alb, which "
+                           "begins it; :alb has 1 value for 3 classes; classes 2 to 3 keep their earlier values";
   const std::vector<Case> cases = {
       {"sound file", [](std::vector<std::string>&) {}, {}, 0.5f},
       // The end marker not found: the section reads nothing.
@@ -104,13 +106,13 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
       {"start marker missing", line_is(13, ""),
        {"16: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line 1, "
         "and line 4 of the :GlobalParameters section is read as :alb",
-        "4: :alb has 1 value for 3 classes; classes 2 to 3 keep their earlier values"},
+        "4: " + albe},
        0.5f},
       {"start marker misspelt", line_is(13, ":SnowParameter"),
        {"13: :SnowParameter is not read as the section marker :SnowParameters " + asWritten +
         "the :SnowParameters section is read from line 1, and line 4 of the :GlobalParameters section is read as "
         ":alb",
-        "4: :alb has 1 value for 3 classes; classes 2 to 3 keep their earlier values"},
+        "4: " + albe},
        0.5f},
       {"start marker missing, no line of another section taken", line_is(7, ""), {}, 0.5f},
       {"start marker misspelt, no line of another section taken", line_is(7, ":HydrolgicalParameters"), {}, 0.5f},
@@ -135,10 +137,22 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
             "the :SnowParameters section is not read"},
        kept},
       // Markers written twice: the last one counts.
-      {"start marker twice", line_is(6, ":SnowParameters"),
-       {"13: :SnowParameters is also on line 6; the section begins at the last one, so lines 7 to 12 are not read "
-        "as part of it"},
+      // The first of two start markers leaves what stands between them out of
+      // the section: named only where that holds a keyword line of the
+      // section that is not read again, with the same values, below.
+      {"start marker twice, a line of the section between", both(line_is(11, ":SnowParameters"),
+                                                                 line_is(12, ":alb 0.9 0.9 0.9")),
+       {"7: :HydrologicalParameters has no :EndHydrologicalParameters below it, so none of the section's lines is "
+        "read",
+        "13: :SnowParameters is also on line 11; the section begins at the last one, so line 12 is not read as "
+        "part of it"},
        0.5f},
+      {"start marker twice, the line between read again below", both(line_is(11, ":SnowParameters"),
+                                                                     line_is(12, ":alb 0.5,0.6,  0.7")),
+       {"7: :HydrologicalParameters has no :EndHydrologicalParameters below it, so none of the section's lines is "
+        "read"},
+       0.5f},
+      {"start marker twice, no line of the section between", line_is(6, ":SnowParameters"), {}, 0.5f},
       {"start marker twice, the last below the end marker", line_is(17, ":SnowParameters"),
        {"17: :SnowParameters is also on line 13; the section begins at the last one, below its :EndSnowParameters "
         "on line 16, so none of its lines is read"},
@@ -147,14 +161,11 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
        {"17: :SnowParameters is also on line 13; the section begins at the last one, which has no "
         ":EndSnowParameters below it, so none of its lines is read"},
        kept},
-      {"end marker twice", line_is(14, ":EndSnowParameters"),
-       {"16: :EndSnowParameters is also on line 14; the section ends at the last one, so line 15 is read as part "
-        "of it"},
-       0.5f},
+      // The first of two end markers loses nothing: the section reads on to
+      // the last one.
+      {"end marker twice", line_is(14, ":EndSnowParameters"), {}, 0.5f},
       {"end marker twice, over another section", line_is(11, ":EndGlobalParameters"),
-       {"11: :EndGlobalParameters is also on line 5; the section ends at the last one, so lines 6 to 10 are read "
-        "as part of it",
-        "7: :HydrologicalParameters has no :EndHydrologicalParameters below it, so none of the section's lines is "
+       {"7: :HydrologicalParameters has no :EndHydrologicalParameters below it, so none of the section's lines is "
         "read"},
        0.5f},
       {"markers twice on neighbouring lines", both(line_is(12, ":SnowParameters"), line_is(17, ":EndSnowParameters")),
@@ -171,8 +182,16 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
       {"last line below the end marker", [](std::vector<std::string>& l) { std::swap(l[14], l[15]); },
        {"16: :alb stands below :EndSnowParameters on line 15, outside every section, so the line is not read"},
        kept},
-      {"keyword line above the first section", line_is(1, ":iopt 2"), {}, 0.5f},
-      {"keyword line of a section neither above nor below", line_is(12, ":iopt 2"), {}, 0.5f},
+      {"keyword line above the first section", line_is(1, ":iopt 2"),
+       {"1: :iopt stands above :GlobalParameters on line 2, outside every section, so the line is not read"}, 0.5f},
+      {"keyword line of a section neither above nor below", line_is(12, ":iopt 2"),
+       {"12: :iopt is a keyword of :GlobalParameters and stands below :EndHydrologicalParameters on line 11, "
+        "outside every section, so the line is not read"},
+       0.5f},
+      {"keyword line of a section above the first section", line_is(1, ":alb 0.9 0.9 0.9"),
+       {"1: :alb is a keyword of :SnowParameters and stands above :GlobalParameters on line 2, outside every "
+        "section, so the line is not read"},
+       0.5f},
       // The global limits section reads nothing without its start marker and
       // says so in a block of its own.
       {"global limits start marker missing", line_is(18, ""), {}, 0.5f},
@@ -228,7 +247,8 @@ TEST(SectionMarkers, LineWordIsTheFirstWordAsTheEyeTakesIt) {
       {"  \":EndSnowParameters\",,", ":EndSnowParameters", true, true, false, false},
       {"#:fpet 2.0", "", false, false, true, true},
       {"   ! switched off", "", true, false, true, true},
-      {",,,,", "", false, false, false, true},
+      {",,,,", "", true, false, false, true},
+      {",:a5dlt 1.0", ":a5dlt", true, false, false, false},
       {"", "", false, false, false, true},
       {" \t ", "", true, false, false, true},
   };
