@@ -175,6 +175,203 @@ TEST(ParSectionWarnings, SpoiltMarkersAndKeywordLinesAreNamedAndTheRunEndsAsBefo
   }
 }
 
+Edit moved_below(int number, int below) {
+  return [number, below](Lines& l) {
+    const std::string line = l.at(at(number));
+    l.insert(l.begin() + below, line);
+    l.erase(l.begin() + static_cast<std::ptrdiff_t>(at(number) + (number > below ? 1 : 0)));
+  };
+}
+Edit joined_with_next(int number) {
+  return [number](Lines& l) {
+    l.at(at(number)) += " " + l.at(at(number) + 1);
+    l.erase(l.begin() + number);
+  };
+}
+// The lines `first` to `last` written again right above `first`.
+Edit block_pasted_above(int first, int last) {
+  return [first, last](Lines& l) {
+    const Lines block(l.begin() + static_cast<std::ptrdiff_t>(at(first)), l.begin() + last);
+    l.insert(l.begin() + static_cast<std::ptrdiff_t>(at(first)), block.begin(), block.end());
+  };
+}
+Edit nothing() {
+  return [](Lines&) {};
+}
+
+// Keyword lines and markers that read otherwise than they are written - a line
+// moved into another section, two lines joined, a keyword split by a blank or
+// read as a shorter one, values that are no finite number - get one warning
+// each, and lines that read right get none. The warnings change nothing read:
+// each row's result is that of an edit of the example that reads the same
+// way without such a shape (`readsAs`: the lost line removed, the misread
+// line written as read).
+TEST(ParSectionWarnings, LinesThatReadOtherwiseThanWrittenAreNamedAndReadAsBefore) {
+  struct Row {
+    const char* name;
+    Edit edit;
+    std::vector<std::string> warnings;  // after " Warning: basin\tanager_par.csv:"
+    Edit readsAs;
+  };
+  const std::string notKeyword = " (a keyword is read only as written, from column 1), so the line is not read";
+  const std::string land = ":ClassName             conifer     crops       grassland   wetland     water       impervious";
+  const std::vector<Row> rows = {
+      // Quiet: nothing is lost.
+      {"end marker moved over the next section's first lines", moved_below(146, 151), {}, nothing()},
+      {"a block pasted twice", block_pasted_above(148, 179), {}, nothing()},
+      {"an end marker written again further down", inserted(74, ":EndRoutingParameters"), {}, nothing()},
+      {"a remark after ! behind the names", line_is(65, land + "   ! six classes"), {}, nothing()},
+      {"a note in a cell after the empty cells of a names row",
+       line_is(65, ":ClassName,conifer,crops,grassland,wetland,water,impervious,,,,,note"), {}, nothing()},
+      {"a longer word that is no keyword of another section", keyword_is(36, ":latitude"), {}, nothing()},
+      {"a word that only begins with a keyword", inserted(21, ":based on survey 2019"), {}, nothing()},
+      {"a keyword joined behind a remark", line_is(215, ":pwrdlt 1.0 1.0 1.0 # was :pwrlow 0.4"), {}, nothing()},
+
+      // Warned: a start marker written twice loses what differs above it.
+      {"a block pasted twice, a value changed in the first copy",
+       both(block_pasted_above(148, 179), line_is(149, ":akdlt 2.0 1.0 1.0 1.0 -1.0 -1.0")),
+       {"180: :HydrologicalParLimits is also on line 148; the section begins at the last one, so lines 149 to 179 "
+        "are not read as part of it"},
+       nothing()},
+      // A keyword line in another section.
+      {"a limit line moved into the global limits", moved_below(143, 235),
+       {"235: :a5dlt is a keyword of :APILimits and stands in :GlobalParLimits, so the line is not read"},
+       removed(143)},
+      {"a limit line moved into the snow limits", moved_below(161, 196),
+       {"196: :fpetdlt is a keyword of :HydrologicalParLimits and stands in :SnowParLimits, so the line is not read"},
+       removed(161)},
+      {"a keyword line below its section", moved_below(77, 85),
+       {"85: :fpet stands below :EndHydrologicalParameters on line 83, outside every section, so the line is not "
+        "read"},
+       removed(77)},
+      {"a keyword line between two other sections", moved_below(77, 102),
+       {"102: :fpet is a keyword of :HydrologicalParameters and stands below :EndSnowParameters on line 100, "
+        "outside every section, so the line is not read"},
+       removed(77)},
+      // A keyword read as a shorter one.
+      {"a limit keyword moved below the value it limits", moved_below(170, 71),
+       {"72: :retndlt is a keyword of :HydrologicalParLimits; here it is read as the keyword :retn, which begins "
+        "it; :retn is also on line 71, with other values; the values of this line replace those of line 71"},
+       both(removed(170), keyword_is(71, ":retn    1.0 1.0 1.0 1.0 -1.0 -1.0  #"))},
+      {"a global limit keyword among the global values", inserted(26, ":rlapsedlt             -1.0"),
+       {"26: :rlapsedlt is a keyword of :GlobalParLimits; here it is read as the keyword :rlapse, which begins "
+        "it; :rlapse is also on line 25, with other values; the values of this line replace those of line 25"},
+       line_is(25, ":rlapse -1.0")},
+      // Two lines joined.
+      {"two limit lines joined", joined_with_next(215),
+       {"215: :pwrdlt holds :pwrlow after its values, as two lines joined; the :pwrlow line is not read"},
+       removed(216)},
+      {"a marker joined to its first line", both(line_is(5, ":GlobalParameters :fmadjust 0.1"), removed(21)),
+       {"5: :GlobalParameters holds :fmadjust after it, as two lines joined; the :fmadjust line is not read"},
+       removed(21)},
+      {"an end marker joined to the next start marker", both(removed(147), joined_with_next(146)),
+       {"146: :EndAPILimits holds :HydrologicalParLimits after it, as two lines joined; the :HydrologicalParLimits "
+        "marker is not found"},
+       nothing()},
+      // A keyword split by a blank or a separator.
+      {"a blank typed in a keyword", keyword_is(21, ":fm adjust"),
+       {"21: :fm adjust is not read as the keyword :fmadjust" + notKeyword}, removed(21)},
+      {"a slash typed in a keyword", keyword_is(215, ":pwr/dlt"),
+       {"215: :pwr/dlt is not read as the keyword :pwrdlt" + notKeyword}, removed(215)},
+      {"a quote typed in a keyword", keyword_is(21, ":fmad'just"),
+       {"21: :fmad'just is not read as the keyword :fmadjust" + notKeyword}, removed(21)},
+      {"a split keyword whose second part begins with a digit", keyword_is(173, ":ak 2dlt"),
+       {"173: :ak 2dlt is not read as the keyword :ak2dlt" + notKeyword}, removed(173)},
+      {"a comma keyword split", keyword_is(67, ":ds fs"), {"67: :ds fs is not read as the keyword :dsfs" + notKeyword},
+       removed(67)},
+      {"an empty cell before a keyword", line_is(143, ",:a5dlt                1.0"),
+       {"143: :a5dlt is not read as the keyword :a5dlt (a keyword is read only from column 1), so the line is not "
+        "read"},
+       removed(143)},
+      // Values lost on a line, all in its one warning.
+      {"a value that is no finite number", line_is(77, ":fpet nan 2.5 2.2 1.5 1.0 1.0"),
+       {"77: value 1 of :fpet is not a finite number: nan"}, line_is(77, ":fpet nan 2.5 2.2 1.5 1.0 1.0")},
+      {"an empty cell and a surplus value", line_is(71, ":retn,,60.0,20.0,45.0,90.0,0.0,10.0"),
+       {"71: :retn has 5 values and 1 empty cell for 6 classes; class 1 keeps its earlier value; value 7 is not "
+        "read"},
+       line_is(71, ":retn 0.0 60.0 20.0 45.0 90.0 0.0")},
+      {"a keyword written twice with a surplus value",
+       both(line_is(49, ":r2n 0.1 0.1 0.1"), line_is(50, ":r2n 0.1 0.2 0.3 0.4")),
+       {"50: :r2n has 4 values for 3 river classes; value 4 is not read; :r2n is also on line 49, with other "
+        "values; the values of this line replace those of line 49"},
+       both(line_is(49, "#"), line_is(50, ":r2n 0.1 0.2 0.3"))},
+      {"a quote on the names line that is not closed",
+       line_is(65, ":ClassName 'conifer crops grassland wetland water impervious"),
+       {"65: :ClassName: the quote that opens in column 12 is not closed, so no name of the line is read; classes "
+        "1 to 6 keep their earlier values"},
+       line_is(65, "#")},
+      {"more names than classes", line_is(65, ":ClassName conifer crops grass land wetland water impervious"),
+       {"65: :ClassName has 7 names for 6 classes: impervious is not read; quote a name that holds a blank"},
+       line_is(65, ":ClassName conifer crops grass land wetland water")},
+  };
+
+  const Files example = example_files();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const auto run_edited = [&example](const Edit& edit) {
+      Files files = example;
+      Lines lines = split(files[kPar]);
+      edit(lines);
+      files[kPar] = joined(lines);
+      return run_files(files);
+    };
+    const RunEnd end = run_edited(r.edit);
+    const RunEnd same = run_edited(r.readsAs);
+    EXPECT_EQ(end.status, same.status) << end.message;
+    EXPECT_EQ(end.message, same.message);
+    // The run that reads the same way gives the other warnings, such as the
+    // list names Ostrich refuses when no class name is read.
+    const std::string lineWarning = " Warning: basin\\tanager_par.csv:";
+    const auto expected = [&](const std::string& sameText) {
+      std::vector<std::string> lines;
+      for (const std::string& w : r.warnings) lines.push_back(lineWarning + w);
+      for (const std::string& w : warning_lines(sameText))
+        if (!w.starts_with(lineWarning)) lines.push_back(w);
+      return lines;
+    };
+    EXPECT_EQ(warning_lines(end.console), expected(same.console));
+    EXPECT_EQ(warning_lines(end.log), expected(same.log));
+    EXPECT_EQ(end.result, same.result);
+  }
+}
+
+// A parameter file that does not read as lines of text ends in the stop it
+// ended in before, after one warning that names the cause.
+TEST(ParSectionWarnings, AFileThatDoesNotReadAsLinesIsNamedBeforeItsStop) {
+  const Files example = example_files();
+  const std::string& par = example.at(kPar);
+  std::string crAlone = par;
+  for (char& c : crAlone)
+    if (c == '\n') c = '\r';
+  std::string utf16 = "\xFF\xFE";
+  for (char c : par) utf16 += std::string{c, '\0'};
+  const struct {
+    const char* name;
+    std::string text;
+    std::string warning;
+  } rows[] = {
+      {"lines ending in CR alone", crAlone,
+       "its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends"},
+      {"UTF-16 text", utf16, "holds NUL bytes, as UTF-16 text does; save it as plain text"},
+      {"an empty file", "", "is empty"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Files files = example;
+    files[kPar] = r.text;
+    const RunEnd end = run_files(files);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.message, "program aborted in read_par_parser @ 1348");
+    const std::string expected = " Warning: basin\\tanager_par.csv: " + r.warning;
+    ASSERT_FALSE(warning_lines(end.log).empty());
+    EXPECT_EQ(warning_lines(end.log).front(), expected);
+    // Before the messages that blame a value or a section.
+    const std::size_t warned = end.console.find(expected);
+    ASSERT_NE(warned, std::string::npos);
+    EXPECT_LT(warned, end.console.find("ftall for the water class"));
+  }
+}
+
 // Files that read as the example does, written roughly: no warning, and the
 // example's console, log and result.
 TEST(ParSectionWarnings, RoughButRightFilesGetNoWord) {

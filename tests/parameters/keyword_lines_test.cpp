@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,12 @@ Edit line_is(int number, std::string text) {
 }
 Edit after_line(int number, std::string text) {
   return [number, text](std::vector<std::string>& lines) { lines.insert(lines.begin() + number, text); };
+}
+Edit both(Edit a, Edit b) {
+  return [a, b](std::vector<std::string>& lines) {
+    a(lines);
+    b(lines);
+  };
 }
 
 std::vector<std::string> line_warnings(const std::string& text) {
@@ -89,6 +97,36 @@ TEST(KeywordLines, LinesThatLookLikeAKeywordAndKeywordsGivenTwiceAreNamed) {
        2.0f, 1.0f},
       {"limits keyword misspelt", line_is(13, ":ak2fsdt 1.0 -1.0 1.0"),
        {"13: :ak2fsdt is not read as the keyword :ak2fsdlt" + tail}, 2.0f, 0.0f},
+      {"like many keywords, a few named", line_is(3, ":a 0.03"),
+       {"3: :a is not read as the keyword :a1, or :a2, or :a3, or 6 more like them" + tail}, 2.0f, 1.0f},
+      // A keyword split by a blank or a separator typed into it.
+      {"split by a blank", line_is(9, ":fp et 2.0 1.0 2.5"), {"9: :fp et is not read as the keyword :fpet" + tail},
+       unread, 1.0f},
+      {"split by a tab and a comma", line_is(9, ":fpe\t,t 2.0 1.0 2.5"),
+       {"9: :fpe\t,t is not read as the keyword :fpet" + tail}, unread, 1.0f},
+      {"split where the keyword needs its comma", line_is(8, ":ak2 fs 0.05 0.0 0.03"),
+       {"8: :ak2 fs is not read as the keyword :ak2fs" + tail}, 2.0f, 1.0f},
+      {"split, the second part not of this section", line_is(9, ":fp dlt 2.0 1.0 2.5"), {}, unread, 1.0f},
+      {"an empty cell before the keyword", line_is(9, ",:fpet 2.0 1.0 2.5"),
+       {"9: :fpet is not read as the keyword :fpet (a keyword is read only from column 1), so the line is not read"},
+       unread, 1.0f},
+      // A keyword of another section read as a shorter keyword of this one,
+      // and two lines joined.
+      {"a limit keyword read as the keyword that begins it", line_is(10, ":fpetdlt 1.0 1.0 1.0"),
+       {"10: :fpetdlt is a keyword of :HydrologicalParLimits; here it is read as the keyword :fpet, which begins it; "
+        ":fpet is also on line 9, with other values; the values of this line replace those of line 9"},
+       1.0f, 1.0f},
+      {"two lines joined", line_is(9, ":fpet 2.0 1.0 2.5 :ftall,0.8,1.0,0.9"),
+       {"9: :fpet holds :ftall after its values, as two lines joined; the :ftall line is not read"}, 2.0f, 1.0f},
+      {"a comma keyword joined", line_is(9, ":fpet 2.0 1.0 2.5 :ak2, 0.05 0.0 0.03"),
+       {"9: :fpet holds :ak2 after its values, as two lines joined; the :ak2 line is not read"}, 2.0f, 1.0f},
+      {"a marker joined", both(line_is(12, ":HydrologicalParLimits :ak2fsdlt 1.0 -1.0 1.0"), line_is(13, "#")),
+       {"12: :HydrologicalParLimits holds :ak2fsdlt after it, as two lines joined; the :ak2fsdlt line is not read"},
+       2.0f, 0.0f},
+      {"a keyword only in a remark or a quote after the values",
+       line_is(9, ":fpet 2.0 1.0 2.5 ':ftall' ! was :ftall 0.8"), {}, 2.0f, 1.0f},
+      {"a word that begins with a keyword after the values", line_is(9, ":fpet 2.0 1.0 2.5 :ak2fsx"), {}, 2.0f,
+       1.0f},
       // Lines that stay quiet.
       {"switched off", line_is(9, "#:fpet 2.0 1.0 2.5"), {}, unread, 1.0f},
       {"switched off with !", line_is(9, "  ! :fpet 2.0 1.0 2.5"), {}, unread, 1.0f},
@@ -127,6 +165,14 @@ TEST(KeywordLines, LinesThatLookLikeAKeywordAndKeywordsGivenTwiceAreNamed) {
       {"the later line leaves the other values", after_line(9, ":fpet 2.0,,2.5"),
        {"10: :fpet has 2 values and 1 empty cell for 3 classes; class 2 keeps its earlier value"}, 2.0f, 1.0f},
       {"the same line twice", after_line(9, ":fpet 2.0 1.0 2.5"), {}, 2.0f, 1.0f},
+      // Values are compared as read, to the bit: -0.0 is another value than
+      // 0.0 (it is written so); a value that is no number is itself again.
+      {"zero written with its sign", both(line_is(9, ":fpet 0.0 1.0 2.5"), after_line(9, ":fpet -0.0 1.0 2.5")),
+       {"10: :fpet is also on line 9, with other values; the values of this line replace those of line 9"}, -0.0f,
+       1.0f},
+      {"nan written twice", both(line_is(9, ":fpet nan 1.0 2.5"), after_line(9, ":fpet nan 1.0 2.5")),
+       {"9: value 1 of :fpet is not a finite number: nan", "10: value 1 of :fpet is not a finite number: nan"},
+       std::numeric_limits<float>::quiet_NaN(), 1.0f},
       {"the same names twice", after_line(7, ":ClassName 'forest' \"water\" crop"), {}, 2.0f, 1.0f},
   };
   for (const Case& c : cases) {
@@ -140,7 +186,12 @@ TEST(KeywordLines, LinesThatLookLikeAKeywordAndKeywordsGivenTwiceAreNamed) {
     EXPECT_EQ(run.stop_of([&] { run.sections(); }), "");
     EXPECT_EQ(line_warnings(run.console.output), c.warnings);
     EXPECT_EQ(line_warnings(run.log()), c.warnings);
-    EXPECT_EQ(run.st.FPET(1), c.fpet1);
+    if (std::isnan(c.fpet1)) {
+      EXPECT_TRUE(std::isnan(run.st.FPET(1)));
+    } else {
+      EXPECT_EQ(std::signbit(run.st.FPET(1)), std::signbit(c.fpet1));
+      EXPECT_EQ(run.st.FPET(1), c.fpet1);
+    }
     EXPECT_EQ(run.st.AK2FSDLT(3), c.ak2fsdlt3);
   }
 }

@@ -110,6 +110,31 @@ TEST(ParFileIndex, MarkerKeepsItsLastLineAndEmptyFileHasNone) {
   EXPECT_EQ(empty.st.ncomment, 0);
 }
 
+// A file that does not read as lines is named once, in the log (and on the
+// console) as it is read; a stray CR inside one line of a file is no such
+// file.
+TEST(ParFileIndex, AFileThatDoesNotReadAsLinesIsNamed) {
+  using namespace std::string_literals;
+  const std::string warning = " Warning: basin/test.par: ";
+  const struct {
+    std::string text;
+    std::string log;
+  } rows[] = {
+      {"", warning + "is empty\n"},
+      {":GlobalParameters\r:iopt 0\r",
+       warning + "its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends\n"},
+      {":\0G\0\r\0\n\0"s, warning + "holds NUL bytes, as UTF-16 text does; save it as plain text\n"},
+      {":GlobalParameters\r\n:iopt 0\r5\n", ""},
+      {"\n", ""},
+  };
+  for (const auto& r : rows) {
+    ParRun run;
+    run.load(r.text);
+    const std::string log = run.log();  // after the line that names the opened file
+    EXPECT_EQ(log.substr(log.find('\n') + 1), r.log) << r.text;
+  }
+}
+
 TEST(ParFileIndex, FileLongerThanTheLineTableStops) {
   std::string text;
   for (int i = 0; i < 1000; ++i) text += "# line\n";

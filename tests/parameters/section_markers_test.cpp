@@ -102,6 +102,15 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
       {"end marker above the start marker", both(line_is(13, ":EndSnowParameters"), line_is(16, ":SnowParameters")),
        {"16: :SnowParameters has its :EndSnowParameters above it, on line 13, so none of the section's lines is read"},
        kept},
+      {"end marker right above the start marker", both(line_is(12, ":EndSnowParameters"), line_is(16, "")),
+       {"13: :SnowParameters has its :EndSnowParameters above it, on line 12, so none of the section's lines is read"},
+       kept},
+      {"end marker missing, a line like it above the start marker",
+       both(line_is(12, ":EndSnowParameter"), line_is(16, "")),
+       {"12: :EndSnowParameter is not read as the section marker :EndSnowParameters " + asWritten +
+            "the line is passed over",
+        "13: :SnowParameters has no :EndSnowParameters below it, so none of the section's lines is read"},
+       kept},
       // The start marker not found: the section is read from line 1.
       {"start marker missing", line_is(13, ""),
        {"16: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line 1, "
@@ -112,6 +121,12 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
        {"13: :SnowParameter is not read as the section marker :SnowParameters " + asWritten +
         "the :SnowParameters section is read from line 1, and line 4 of the :GlobalParameters section is read as "
         ":alb",
+        "4: " + albe},
+       0.5f},
+      {"start marker missing, three lines of other sections taken",
+       both(line_is(13, ""), both(line_is(3, ":tipm 0.1 0.1 0.1"), line_is(10, ":rho 0.3 0.3 0.3"))),
+       {"16: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line 1, "
+        "and line 3 of the :GlobalParameters section is read as :tipm (and 2 more lines)",
         "4: " + albe},
        0.5f},
       {"start marker missing, no line of another section taken", line_is(7, ""), {}, 0.5f},
@@ -171,6 +186,21 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
       {"markers twice on neighbouring lines", both(line_is(12, ":SnowParameters"), line_is(17, ":EndSnowParameters")),
        {}, 0.5f},
       {"end marker also above the start marker", line_is(12, ":EndSnowParameters"), {}, 0.5f},
+      // Markers and lines like them on the file's first and last lines.
+      {"marker on line 1, a line of another section below it",
+       [](std::vector<std::string>& l) {
+         l.erase(l.begin());
+         l[1] = ":alb 0.9 0.9 0.9";
+       },
+       {"2: :alb is a keyword of :SnowParameters and stands in :GlobalParameters, so the line is not read"}, 0.5f},
+      {"a line like a marker on line 1", line_is(1, ":EndGlobalParameter"),
+       {"1: :EndGlobalParameter is not read as the section marker :EndGlobalParameters " + asWritten +
+        "the line is passed over"},
+       0.5f},
+      {"a line like a marker on the last line", [](std::vector<std::string>& l) { l.push_back(":endglobalparlimits"); },
+       {"21: :endglobalparlimits is not read as the section marker :EndGlobalParLimits " + asWritten +
+        "the line is passed over"},
+       0.5f},
       // A line that looks like a marker of a section that is read right.
       {"second copy in lower case", line_is(17, ":endsnowparameters"),
        {"17: :endsnowparameters is not read as the section marker :EndSnowParameters " + asWritten +

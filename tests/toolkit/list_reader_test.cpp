@@ -270,6 +270,43 @@ TEST(ListReader, SlashOffsetAndSkippedRepeats) {
   EXPECT_EQ(repeats.failure(), "end of record at item 2000000006");
 }
 
+// A text whose quote is not closed runs to the end of the values: the read
+// runs out and says where the quote opened; one closed later in a further
+// record of a unit read opened in an earlier record, so it has no place in
+// the current one.
+TEST(ListReader, OpenQuoteOffsetAndTheTextOfTheLastValue) {
+  std::string s(10, ' ');
+  ListReader open("a 'b c");
+  open(s)(s);
+  EXPECT_EQ(open.status(), ListReader::kEndOfInput);
+  EXPECT_EQ(open.open_quote_offset(), 2u);
+
+  ListReader closed("'a' b");
+  closed(s)(s)(s);
+  EXPECT_EQ(closed.status(), ListReader::kEndOfInput);
+  EXPECT_EQ(closed.open_quote_offset(), std::string_view::npos);
+
+  std::string records[] = {"c'", "d"};
+  std::size_t next = 0;
+  ListReader unit("'a b", [&](std::string& r) {
+    if (next == 2) return false;
+    r = records[next++];
+    return true;
+  });
+  unit(s)(s)(s);
+  EXPECT_EQ(s, "d         ");
+  EXPECT_EQ(unit.open_quote_offset(), std::string_view::npos);
+
+  float f = 0;
+  ListReader words("1.5 -Inf 'x y'");
+  words(f);
+  EXPECT_EQ(words.last_text(), "1.5");
+  words(f);
+  EXPECT_EQ(words.last_text(), "-Inf");
+  words(s);
+  EXPECT_EQ(words.last_text(), "x y");
+}
+
 TEST(ListReader, LongValueIsShortenedInTheFailure) {
   const std::string record = std::string(70, '9') + "x";
   std::int32_t value = 0;
