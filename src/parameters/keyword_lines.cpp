@@ -98,14 +98,6 @@ bool reads_as_number(std::string_view item) {
   return reader.ok() && reader.last_item() == ListReader::Item::Plain;
 }
 
-// A line's first word from column 1 as a keyword line writes it: up to a
-// blank, tab or comma.
-std::string_view first_word(std::string_view line) {
-  std::size_t j = 0;
-  while (j < line.size() && j < kWordColumns && line[j] != ' ' && line[j] != '\t' && line[j] != ',') ++j;
-  return line.substr(0, j);
-}
-
 }  // namespace
 
 bool gives_same_values(std::string_view a, std::string_view b, const ValueTarget& target) {

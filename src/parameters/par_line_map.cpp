@@ -30,19 +30,11 @@ WordTable all_words(const std::array<std::vector<SectionKeyword>, kParSectionCou
   return words;
 }
 
-// The end of the word of a line that begins at column 1, as a keyword line
-// writes it: at a blank, tab or comma.
-std::size_t first_word_end(std::string_view line) {
-  std::size_t j = 0;
-  while (j < line.size() && !separates_words(line[j])) ++j;
-  return j;
-}
-
 // The first word after the first one that is exactly a keyword or a
 // marker's name; quoted texts are passed over whole, and a word that begins
 // with "#" or "!" starts a remark that ends the search.
 std::string_view joined_word(std::string_view line, const WordTable& words) {
-  std::size_t i = first_word_end(line);
+  std::size_t i = first_word(line).size();
   while (i < line.size()) {
     const char c = line[i];
     if (separates_words(c)) {
@@ -139,6 +131,12 @@ const SectionKeyword* keyword_of(std::string_view line, std::span<const SectionK
 
 std::string_view keyword_name(std::string_view keyword) {
   return keyword.ends_with(',') ? keyword.substr(0, keyword.size() - 1) : keyword;
+}
+
+std::string_view first_word(std::string_view line) {
+  std::size_t j = 0;
+  while (j < line.size() && !separates_words(line[j])) ++j;
+  return line.substr(0, j);
 }
 
 bool begins_with_word(std::string_view text, std::string_view word) {

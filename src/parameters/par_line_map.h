@@ -44,6 +44,10 @@ const SectionKeyword* keyword_of(std::string_view line, std::span<const SectionK
 // A keyword as the messages name it: without the comma that some carry.
 std::string_view keyword_name(std::string_view keyword);
 
+// A line's first word from column 1 as a keyword line writes it: up to a
+// blank, tab or comma.
+std::string_view first_word(std::string_view line);
+
 // True when `text` begins with the word `word` whole: `word` followed by the
 // end of the text, a blank, a tab or a comma. A keyword that carries its
 // comma (":ak,") is whole wherever the text begins with it.
