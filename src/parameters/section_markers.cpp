@@ -150,17 +150,6 @@ LineWord line_word(std::string_view line) {
   return w;
 }
 
-bool blank_or_remark(std::string_view line) {
-  // A row of empty cells (",,,,", as a spreadsheet saves an empty row) is
-  // blank too.
-  const std::size_t n = std::min(line.size(), kWordColumns);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (line[i] == '#' || line[i] == '!') return true;
-    if (!blank_char(line[i]) && line[i] != ',') return false;
-  }
-  return true;
-}
-
 void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::span<const SectionKeyword> keywords) {
   const std::int32_t s = st.ParSectionLines[start];
   const std::int32_t e = st.ParSectionLines[end];

@@ -40,9 +40,6 @@ struct LineWord {
 };
 LineWord line_word(std::string_view line);
 
-// True when a line holds nothing but blanks, or is a remark.
-bool blank_or_remark(std::string_view line);
-
 // Warns about the markers of the section from `start` to `end` and about
 // the lines written for it that no section reads; `keywords` is the
 // section's table.

@@ -266,21 +266,20 @@ TEST(SectionMarkers, LineWordIsTheFirstWordAsTheEyeTakesIt) {
     bool indented;
     bool quoted;
     bool remark;
-    bool blank;
   };
   const Row rows[] = {
-      {":fpet 2.0", ":fpet", false, false, false, false},
-      {":fm,0.1", ":fm", false, false, false, false},
-      {":ClassName/x", ":ClassName", false, false, false, false},
-      {"\t :FPET\t2.0", ":FPET", true, false, false, false},
-      {"'':fpet'' 2.0", ":fpet", false, true, false, false},
-      {"  \":EndSnowParameters\",,", ":EndSnowParameters", true, true, false, false},
-      {"#:fpet 2.0", "", false, false, true, true},
-      {"   ! switched off", "", true, false, true, true},
-      {",,,,", "", true, false, false, true},
-      {",:a5dlt 1.0", ":a5dlt", true, false, false, false},
-      {"", "", false, false, false, true},
-      {" \t ", "", true, false, false, true},
+      {":fpet 2.0", ":fpet", false, false, false},
+      {":fm,0.1", ":fm", false, false, false},
+      {":ClassName/x", ":ClassName", false, false, false},
+      {"\t :FPET\t2.0", ":FPET", true, false, false},
+      {"'':fpet'' 2.0", ":fpet", false, true, false},
+      {"  \":EndSnowParameters\",,", ":EndSnowParameters", true, true, false},
+      {"#:fpet 2.0", "", false, false, true},
+      {"   ! switched off", "", true, false, true},
+      {",,,,", "", true, false, false},
+      {",:a5dlt 1.0", ":a5dlt", true, false, false},
+      {"", "", false, false, false},
+      {" \t ", "", true, false, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
@@ -289,7 +288,6 @@ TEST(SectionMarkers, LineWordIsTheFirstWordAsTheEyeTakesIt) {
     EXPECT_EQ(w.indented, r.indented);
     EXPECT_EQ(w.quoted, r.quoted);
     EXPECT_EQ(w.remark, r.remark);
-    EXPECT_EQ(blank_or_remark(r.line), r.blank);
   }
 }
 
@@ -297,7 +295,6 @@ TEST(SectionMarkers, OnlyTheStartOfALongLineIsLookedAt) {
   // A word past the columns a marker can stand in is no word of the line.
   const std::string far = std::string(ParameterStore::kParLineLength, ' ') + ":EndSnowParameters";
   EXPECT_EQ(line_word(far).word, "");
-  EXPECT_TRUE(blank_or_remark(far));
   const std::string longWord(100000, 'x');
   EXPECT_EQ(line_word(longWord).word.size(), ParameterStore::kParLineLength);
 }
