@@ -19,7 +19,6 @@ namespace kv {
 namespace {
 
 constexpr int kEventUnit = 99;
-constexpr int kResultUnit = 51;
 constexpr int kErrorLogUnit = 63;
 constexpr int kEventSlot = 99;
 constexpr std::size_t kLineLength = 4096;
