@@ -187,11 +187,55 @@ TEST_F(ExampleRun, AUsersTempFileIsNeitherOverwrittenNorDeleted) {
   EXPECT_EQ(result(), expected_result());
 }
 
-TEST_F(ExampleRun, AResultFileThatCannotBeOpenedSendsTheResultToFort51) {
-  fs::create_directory(work / "Ostrich_input_info.txt");
-  ASSERT_EQ(run(), 0) << err;
-  EXPECT_NE(out.find(" Problems on unit 51\n filename = Ostrich_input_info.txt\n iostat code ="), std::string::npos);
-  EXPECT_EQ(read_file(work / "fort.51"), expected_result());
+// The END box that closes every run that reaches the end, as the console
+// shows it.
+const std::string kEndBox =
+    " ********************************************************\n"
+    " *                       END                            *\n"
+    " *           KELVARIN Ostrich Input Program             *\n"
+    " *           Version  4     Oct. 18, 2024               *\n"
+    " ********************************************************\n"
+    "\n";
+
+// What a run whose result file cannot be opened shows: the status among its
+// first lines with what it means, and below the END box where the result is.
+std::string result_file_problem(const std::string& status, const std::string& why) {
+  return " Problems on unit 51\n filename = Ostrich_input_info.txt\n iostat code =" + status +
+         "\n Ostrich_input_info.txt cannot be opened for writing: " + why + "\n";
+}
+std::string result_elsewhere(const std::string& why) {
+  return " Warning: the result is in fort.51: Ostrich_input_info.txt could not be opened for writing (" + why +
+         ")\n";
+}
+
+// A result file name that is no regular file (a folder, a link to a device):
+// the whole result goes to fort.51, and the run, which does not leave its
+// result where it belongs, ends as after a failed write.
+TEST_F(ExampleRun, AResultFileThatCannotBeOpenedSendsTheResultToFort51AndFails) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& name);
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& name) { fs::create_directory(name); }},
+      {"a link to a device", [](const fs::path& name) { fs::create_symlink("/dev/null", name); }},
+  };
+  const std::string why = "it is not a regular file";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    c.make(work / "Ostrich_input_info.txt");
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(err, "Ostrich_input_info.txt could not be opened for writing (" + why + "); the result is in fort.51\n");
+    EXPECT_NE(out.find(" ********************************************************\n\n" +
+                       result_file_problem("          21", why)),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(out.ends_with(kEndBox + result_elsewhere(why))) << out;
+    EXPECT_TRUE(read_file(work / "fort.98").ends_with(result_elsewhere(why)));
+    EXPECT_EQ(read_file(work / "fort.51"), expected_result());
+  }
 }
 
 // A stop in each reader: exit status 1, the reader's stop message, and the
@@ -509,6 +553,32 @@ TEST_F(MemoryRun, TheLimitCheckComparesEveryRowWhateverTheClassNameHolds) {
     EXPECT_EQ(written.at("fort.98"), expectedLog);
     EXPECT_EQ(written.at("Ostrich_input_info.txt"), expectedResult);
   }
+}
+
+// An earlier result that this user may read but not write stays as it was;
+// the new result goes to fort.51, and the run ends as after a failed write.
+TEST_F(MemoryRun, AReadOnlyEarlierResultStaysAndTheRunFails) {
+  files.files["Ostrich_input_info.txt"] = "an earlier result\n";
+  files.readOnly["Ostrich_input_info.txt"] = true;
+  auto rs = std::make_unique<kv::RunState>(console, files);
+  try {
+    kv::GENERATE_OPTIMIZER_INPUT(*rs);
+    FAIL() << "no error";
+  } catch (const kv::RunStop& stop) {
+    EXPECT_EQ(stop.exit_status(), 2);
+    EXPECT_STREQ(stop.what(),
+                 "Ostrich_input_info.txt could not be opened for writing (permission denied); the result is in "
+                 "fort.51");
+  }
+  const std::string why = "permission denied";
+  EXPECT_NE(console.output.find(" ********************************************************\n\n" +
+                                result_file_problem("          13", why)),
+            std::string::npos)
+      << console.output;
+  EXPECT_TRUE(console.output.ends_with(kEndBox + result_elsewhere(why))) << console.output;
+  EXPECT_TRUE(files.files["fort.98"].ends_with(result_elsewhere(why)));
+  EXPECT_EQ(files.files["fort.51"], read_file(fs::path(TEST_DATA_DIR) / "generator" / "example_result.txt"));
+  EXPECT_EQ(files.files["Ostrich_input_info.txt"], "an earlier result\n");
 }
 
 TEST_F(MemoryRun, AFailedWriteToTheResultFileIsARunTimeError) {
