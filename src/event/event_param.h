@@ -17,14 +17,26 @@ void INITEVENTPARAM(EventParam& event);
 
 // What a ":basinfilename" or ":parfilename" line stored: the INFLN slot that
 // received the name, the value's first word as split from the line (quotes
-// removed, at most 128 characters) and the root taken of it (its part after
-// the last blank or "/"), of which the slot keeps the first 60 characters.
-// Slot 0 when the line stored nothing (no value, or one that leaves the slot
-// as it was).
+// removed, at most 128 characters) and the name read from the root taken of
+// it (its part after the last blank or "/", without the quotes that enclose
+// it), of which the slot keeps the first 60 characters. Slot 0 when the line
+// stored no such name.
 struct StoredFileName {
   int slot = 0;
   std::string word;
-  std::string root;
+  std::string name;
+};
+
+// What one keyword line stored. `stored` is false when the line left every
+// field as it was: no value, a value that begins with a comma or a slash, or
+// a keyword whose value is kept nowhere. Otherwise `value` is the value the
+// keyword's field now holds, as text that is equal for two lines exactly
+// when they store the same value (a number as read, so 2 and 2.0 are one
+// real; a switch's character; a file name as its slot keeps it).
+struct StoredValue {
+  bool stored = false;
+  std::string value;
+  StoredFileName fileName;
 };
 
 // Stores the value of one keyword line in the field the keyword names.
@@ -35,10 +47,10 @@ struct StoredFileName {
 // is not an event keyword stops the run. A malformed number is a run-time
 // error whose message begins with `where` (the file and line being read).
 // The lines about an unknown keyword go to `console`. When `stored` is given
-// and the line stored a watershed or parameter file name, it says what.
+// it says what the line stored.
 int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWORD, int keyLen,
                     std::string_view subString, const std::string& where = "event file",
-                    StoredFileName* stored = nullptr);
+                    StoredValue* stored = nullptr);
 
 // How the event file reader treats a keyword the parser knows.
 enum class EventKeywordRoute {

@@ -21,6 +21,10 @@ namespace kv {
 
 struct EventRun {
   static constexpr const char* kEventFile = "event/event.evt";
+  // The lines that name the watershed and the parameter file, as every event
+  // file of a run has them (without them the reader warns that the names
+  // stay "dummy").
+  static constexpr const char* kFileNameLines = ":basinfilename basin\\x.r2c\n:parfilename basin\\p.csv\n";
 
   MemoryConsole console;
   MemoryFileSystem fs;
