@@ -4,6 +4,7 @@
 
 #include "event/filecode.h"
 #include "event/read_evt_phases.h"
+#include "rundata/log_unit.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
@@ -13,7 +14,6 @@ namespace kv {
 namespace {
 
 constexpr int kEventUnit = 99;
-constexpr int kResultUnit = 51;
 constexpr int kDateLogUnit = 63;
 constexpr int kDailyDiffSlot = 60;
 

@@ -12,6 +12,14 @@ namespace {
 
 constexpr std::size_t kNameLength = EventParam::kFileNameLength;
 
+// The file names the run opens: their slot, keyword and what they name.
+struct OpenedName {
+  int slot;
+  std::string_view keyword;
+  std::string_view file;
+};
+constexpr OpenedName kOpenedNames[] = {{1, ":basinfilename", "watershed"}, {2, ":parfilename", "parameter"}};
+
 // The text without the blanks and tabs around it.
 std::string_view without_blanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -50,15 +58,16 @@ std::string written_value(std::string_view value) {
   return std::string(value.substr(0, value.find(' ')));
 }
 
-// Why the name a line gives opens as `opened`: "" when it opens the file
-// meant. The model keeps of the value's word its part after the last blank
-// or "/" (a blank stays in the word only between double quotes), and of that
-// the first 60 characters.
-std::string why_another_name(const StoredFileName& stored, std::string_view opened) {
+// Why the name a line gives opens another name than the one written: "" when
+// it opens the file meant. The model keeps of the value's word its part after
+// the last blank or "/" (a blank stays in the word only between double
+// quotes), and of the name read from that (quotes around it are no part of
+// it) the first 60 characters.
+std::string why_another_name(const StoredFileName& stored) {
   const std::string_view word = without_blanks(stored.word);
   const bool blank = word.find(' ') != std::string_view::npos;
   const bool folders = word.find('/') != std::string_view::npos && !only_this_folder(word);
-  const bool cut = stored.root.size() > kNameLength && opened.size() == kNameLength;
+  const bool cut = stored.name.size() > kNameLength;
 
   std::string why;
   if (blank)
@@ -113,16 +122,23 @@ void FileNamesInForce::set(const StoredFileName& stored, std::string_view keywor
   lines[stored.slot] = FileNameLine{where, line, std::string(keyword), written_value(value), stored};
 }
 
-void warn_file_names_in_force(RunState& rs, const FileNamesInForce& names) {
+void warn_file_names_in_force(RunState& rs, const FileNamesInForce& names, std::string_view eventFile) {
   std::vector<const FileNameLine*> inForce;
   for (const auto& [slot, line] : names.lines) inForce.push_back(&line);
   std::sort(inForce.begin(), inForce.end(),
             [](const FileNameLine* a, const FileNameLine* b) { return a->line < b->line; });
   for (const FileNameLine* line : inForce) {
     const std::string_view opened = trimmed(rs.event.INFLN(line->stored.slot));
-    const std::string why = why_another_name(line->stored, opened);
+    const std::string why = why_another_name(line->stored);
     if (why.empty()) continue;
     warn(rs, line->where + ": " + line->keyword + " " + line->written + " opens " + std::string(opened) + ": " + why);
+  }
+  // Without its line the name stays "dummy", and the stop that follows
+  // names neither the keyword nor the event file.
+  for (const auto& [slot, keyword, file] : kOpenedNames) {
+    if (names.lines.count(slot) != 0) continue;
+    warn(rs, std::string(eventFile) + " sets no " + std::string(keyword) + ", so the " + std::string(file) +
+                 " file name stays dummy");
   }
 }
 

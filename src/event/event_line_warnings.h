@@ -1,9 +1,10 @@
 // Warnings of the event file reader about lines that read, but not as they
-// were meant: keyword lines taken as (part of) a chained event name, and a
+// were meant: keyword lines taken as (part of) a chained event name, a
 // watershed or parameter file name of which the run opens another name than
 // the one written (folders dropped at a "/", the words before a blank
-// dropped, a long name cut). Each goes to the console and the log and names
-// the event file and the line; none changes what is read or stored.
+// dropped, a long name cut), and a watershed or parameter file name that no
+// line sets. Each goes to the console and the log and names the event file,
+// and the line where there is one; none changes what is read or stored.
 #pragma once
 
 #include <cstdint>
@@ -58,10 +59,12 @@ struct FileNamesInForce {
            long line);
 };
 
-// After the event file has been read: warns, in line order, for each file
-// name in force whose name opened (now in the record's slot) is not the name
-// written, with the name as written, the name opened and why. A name written
-// with "/" whose folders are only "." opens the same file and gets none.
-void warn_file_names_in_force(RunState& rs, const FileNamesInForce& names);
+// After the event file `eventFile` has been read: warns, in line order, for
+// each file name in force whose name opened (now in the record's slot) is not
+// the name written, with the name as written, the name opened and why. A name
+// written with "/" whose folders are only "." opens the same file and gets
+// none. Then warns for the watershed or parameter file name that no line set,
+// which stays "dummy".
+void warn_file_names_in_force(RunState& rs, const FileNamesInForce& names, std::string_view eventFile);
 
 }  // namespace kv

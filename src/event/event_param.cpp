@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <iterator>
 
 #include "toolkit/ef_parse_utilities.h"
 #include "toolkit/field_editor.h"
@@ -201,12 +204,25 @@ const EventKeyword* find_keyword(std::string_view keyword) {
 }
 
 // Reads `word` as one free-format item into `field`; a failure is a run-time
-// error (the read asks for no status).
+// error (the read asks for no status). True when the item stored a value
+// (false for a value that begins with a comma or a slash).
 template <typename T>
-void read_item(std::string_view word, T& field, const std::string& where) {
+bool read_item(std::string_view word, T& field, const std::string& where) {
   ListReader read(word);
   read(field);
   require(read, where);
+  return read.last_item() != ListReader::Item::None && read.last_item() != ListReader::Item::Null;
+}
+
+// A real as the text of its value: the shortest text that reads back as the
+// same 32-bit value, so that two lines compare equal exactly when they store
+// the same number; both zeros are 0 and every NaN is nan.
+std::string real_value_text(float value) {
+  if (std::isnan(value)) return "nan";
+  if (value == 0.0f) return "0";
+  char text[32];
+  const auto result = std::to_chars(std::begin(text), std::end(text), value);
+  return std::string(text, result.ptr);
 }
 
 }  // namespace
@@ -221,7 +237,7 @@ void INITEVENTPARAM(EventParam& event) {
 }
 
 int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWORD, int keyLen,
-                    std::string_view subString, const std::string& where, StoredFileName* stored) {
+                    std::string_view subString, const std::string& where, StoredValue* stored) {
   const std::size_t length =
       keyLen < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(keyLen), KEYWORD.size());
   const std::string_view keyword = KEYWORD.substr(0, length);
@@ -232,38 +248,51 @@ int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWOR
   std::string rest = blank_field(subString.size());
   if (SPLITLINE(subString, word, rest) == 0) return -1;
 
+  StoredValue line;
   switch (entry->target) {
-    case Target::Integer:
-      read_item(word, event.*(entry->integer), where);
+    case Target::Integer: {
+      std::int32_t& field = event.*(entry->integer);
+      line.stored = read_item(word, field, where);
+      line.value = plain_integer(field);
       break;
-    case Target::Real:
-      read_item(word, event.*(entry->real), where);
+    }
+    case Target::Real: {
+      float& field = event.*(entry->real);
+      line.stored = read_item(word, field, where);
+      line.value = real_value_text(field);
       break;
+    }
     case Target::Switch: {
       std::string value(1, event.*(entry->flag));
-      read_item(word, value, where);
+      line.stored = read_item(word, value, where);
       event.*(entry->flag) = value[0];
       // A Kenue switch stands for the EnSim switch as well.
       if (entry->flag == &EventParam::kenueflg) event.ensimflg = value[0];
+      line.value = value;
       break;
     }
     case Target::FileName:
-      read_item(word, event.INFLN(entry->slot), where);
+      line.stored = read_item(word, event.INFLN(entry->slot), where);
+      line.value = event.INFLN(entry->slot);
       break;
     case Target::FileNameRoot: {
       std::string root = blank_field(128);
       if (EXTRACTFILENAMEROOT(word, root) == 0) return -1;
-      ListReader read(root);
-      read(event.INFLN(entry->slot));
-      require(read, where);
-      const ListReader::Item taken = read.last_item();
-      if (stored != nullptr && taken != ListReader::Item::None && taken != ListReader::Item::Null)
-        *stored = StoredFileName{entry->slot, std::string(trimmed(word)), std::string(trimmed(root))};
+      // The name is read whole (it is never longer than its root) and the
+      // slot keeps its first 60 characters, as a read into the slot would.
+      std::string name = blank_field(root.size());
+      line.stored = read_item(root, name, where);
+      if (line.stored) {
+        event.INFLN(entry->slot) = fixed(name, EventParam::kFileNameLength);
+        line.value = event.INFLN(entry->slot);
+        line.fileName = StoredFileName{entry->slot, std::string(trimmed(word)), std::string(trimmed(name))};
+      }
       break;
     }
     case Target::Ignored:
       break;
   }
+  if (stored != nullptr) *stored = line;
   return 1;
 }
 

@@ -1,59 +1,15 @@
-// The event record: everything one event file says (start date, report
-// interval, chained and spin-up event counts, soil moisture, conversion and
-// scale factors, 38 one-character switches and 100 input-file names), with its
-// initialiser and the keyword parser that stores one keyword line's value.
+// The event record's initialiser and the keyword parser that stores one
+// keyword line's value in the record (rundata/event_record.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "toolkit/arrays.h"
+#include "rundata/event_record.h"
 #include "toolkit/console.h"
 
 namespace kv {
-
-struct EventParam {
-  static constexpr int kFileSlots = 100;
-  static constexpr std::size_t kFileNameLength = 60;
-
-  // Every number starts as 0, every switch and every character of INFLN as
-  // the zero character, until INITEVENTPARAM or a keyword line sets it.
-  EventParam() { INFLN.allocate(kFileSlots, std::string(kFileNameLength, '\0')); }
-
-  float intSoilMoisture = 0.0f;
-  float rainConvFactor = 0.0f;
-  float eventPrecipScaleFactor = 0.0f;
-  float precipScaleFactor = 0.0f;
-  float eventSnowScaleFactor = 0.0f;
-  float eventTempScaleFactor = 0.0f;
-  float snowScaleFactor = 0.0f;
-  float hoursRainData = 0.0f;
-  float hoursFlowData = 0.0f;
-  float tempScaleFactor = 0.0f;
-  float disaggregate = 0.0f;
-
-  std::int32_t year = 0;
-  std::int32_t month = 0;
-  std::int32_t day = 0;
-  std::int32_t hour = 0;
-  std::int32_t deltat_report = 0;
-  std::int32_t noeventstofollow = 0;
-  std::int32_t spinupevents = 0;
-
-  // Switches: normally "y" or "n"; the parser keeps the first character the
-  // file gives, in its case.
-  char snwflg = '\0', sedflg = '\0', vapflg = '\0', smrflg = '\0', resinflg = '\0', tbcflg = '\0',
-       resumflg = '\0', contflg = '\0', routeflg = '\0', crseflg = '\0', ensimflg = '\0',
-       kenueflg = '\0', picflg = '\0', wetflg = '\0', modelflg = '\0', shdflg = '\0', trcflg = '\0',
-       hdrflg = '\0', frcflg = '\0', initflg = '\0', grdflg = '\0', ntrlflg = '\0', nudgeflg = '\0',
-       resetflg = '\0', flowresetflg = '\0', lakeflg = '\0', iceflg = '\0', icerivflg = '\0',
-       icelakeflg = '\0', divertflg = '\0', pafflg = '\0', fliflg = '\0', tb0flg = '\0',
-       xmlflg = '\0', nbsflg = '\0', fewsflg = '\0', netcdfoutflg = '\0', writestr = '\0';
-
-  // Input-file names, slots 1 to 100 of 60 characters.
-  Array1<std::string> INFLN;
-};
 
 // Resets the start date and hour to 0, the report interval to 1 and the
 // spin-up events to 0; every other field keeps what it holds.
@@ -61,14 +17,26 @@ void INITEVENTPARAM(EventParam& event);
 
 // What a ":basinfilename" or ":parfilename" line stored: the INFLN slot that
 // received the name, the value's first word as split from the line (quotes
-// removed, at most 128 characters) and the root taken of it (its part after
-// the last blank or "/"), of which the slot keeps the first 60 characters.
-// Slot 0 when the line stored nothing (no value, or one that leaves the slot
-// as it was).
+// removed, at most 128 characters) and the name read from the root taken of
+// it (its part after the last blank or "/", without the quotes that enclose
+// it), of which the slot keeps the first 60 characters. Slot 0 when the line
+// stored no such name.
 struct StoredFileName {
   int slot = 0;
   std::string word;
-  std::string root;
+  std::string name;
+};
+
+// What one keyword line stored. `stored` is false when the line left every
+// field as it was: no value, a value that begins with a comma or a slash, or
+// a keyword whose value is kept nowhere. Otherwise `value` is the value the
+// keyword's field now holds, as text that is equal for two lines exactly
+// when they store the same value (a number as read, so 2 and 2.0 are one
+// real; a switch's character; a file name as its slot keeps it).
+struct StoredValue {
+  bool stored = false;
+  std::string value;
+  StoredFileName fileName;
 };
 
 // Stores the value of one keyword line in the field the keyword names.
@@ -79,10 +47,10 @@ struct StoredFileName {
 // is not an event keyword stops the run. A malformed number is a run-time
 // error whose message begins with `where` (the file and line being read).
 // The lines about an unknown keyword go to `console`. When `stored` is given
-// and the line stored a watershed or parameter file name, it says what.
+// it says what the line stored.
 int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWORD, int keyLen,
                     std::string_view subString, const std::string& where = "event file",
-                    StoredFileName* stored = nullptr);
+                    StoredValue* stored = nullptr);
 
 // How the event file reader treats a keyword the parser knows.
 enum class EventKeywordRoute {

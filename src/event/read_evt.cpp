@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "event/event_keywords_set.h"
 #include "event/event_line_warnings.h"
 #include "event/event_param.h"
 #include "event/read_evt_phases.h"
@@ -19,7 +20,6 @@ namespace kv {
 namespace {
 
 constexpr int kEventUnit = 99;
-constexpr int kResultUnit = 51;
 constexpr int kErrorLogUnit = 63;
 constexpr int kEventSlot = 99;
 constexpr std::size_t kLineLength = 4096;
@@ -113,7 +113,8 @@ void read_chained_events(RunState& rs) {
     return true;
   });
   read(discarded);
-  warn_records_taken_as_name(rs, taken, rs.event.noeventstofollow, read.ok());
+  warn_records_taken_as_name(rs, taken, rs.event.noeventstofollow,
+                             read.failure_kind() != ListReader::Failure::RanOut);
   require(read, rs.units.where(kEventUnit));
 
   rs.noeventstofollow = rs.event.noeventstofollow;
@@ -181,6 +182,7 @@ void read_lines(RunState& rs, FileNamesInForce& names) {
   std::string LINE = blank_field(kLineLength);
   std::string KEYWORD = blank_field(kKeywordLength);
   std::string subString = blank_field(kLineLength);
+  EventKeywordsSet keywordsSet;
   for (;;) {
     const int status = rs.units.read_line(kEventUnit, record);
     if (status < 0) break;
@@ -195,24 +197,27 @@ void read_lines(RunState& rs, FileNamesInForce& names) {
     const int keyLen = static_cast<int>(trimmed_length(KEYWORD));
     const std::string_view keyword = trimmed(std::string_view(KEYWORD).substr(0, static_cast<std::size_t>(keyLen)));
     const std::string where = rs.units.where(kEventUnit);
+    const long line = rs.units.line_number(kEventUnit);
 
     if (keyword == ":filetype" || keyword == ":fileversionno") continue;
+    StoredValue stored;
     switch (event_keyword_route(keyword)) {
-      case EventKeywordRoute::Routed: {
-        StoredFileName stored;
+      case EventKeywordRoute::Routed:
         PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where, &stored);
-        if (stored.slot != 0) names.set(stored, keyword, subString, where, rs.units.line_number(kEventUnit));
         break;
-      }
       case EventKeywordRoute::ChainCount:
         PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where);
         read_chained_events(rs);
         break;
       case EventKeywordRoute::Checked:
       case EventKeywordRoute::Unknown:  // the parser stops the run
-        if (PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where) < 0) parse_error(rs, LINE);
+        if (PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where, &stored) < 0)
+          parse_error(rs, LINE);
         break;
     }
+    if (!stored.stored) continue;
+    keywordsSet.note(rs, keyword, stored.value, where, line);
+    if (stored.fileName.slot != 0) names.set(stored.fileName, keyword, subString, where, line);
   }
 }
 
@@ -231,7 +236,7 @@ void READ_EVT(RunState& rs, std::string& dateText, float& rainConv, float& preci
   if (opened) {
     FileNamesInForce names;
     read_lines(rs, names);
-    warn_file_names_in_force(rs, names);
+    warn_file_names_in_force(rs, names, rs.units.file_name(kEventUnit));
   }
 
   COPY_EVENT_SETTINGS(rs, rainConv, precipScale, SMC5, rainHours, flowHours);

@@ -13,7 +13,9 @@
 #include "generator/write_list_rows.h"
 #include "generator/write_notes.h"
 #include "parameters/read_par_parser.h"
+#include "rundata/warning.h"
 #include "toolkit/field_editor.h"
+#include "toolkit/file_system.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
 #include "watershed/read_shed_ef.h"
@@ -57,14 +59,30 @@ void show_end_box(RunState& rs) {
   show_empty(rs);
 }
 
-void open_result_file(RunState& rs) {
+// Opens the result file on the result unit and returns the status of the
+// opening. When it cannot be opened the run goes on: the first line written
+// to the unit connects it to its default file "fort.51", which then receives
+// the whole result.
+int open_result_file(RunState& rs) {
   const int status = rs.units.open_readwrite(kResultUnit, kResultFileName);
-  if (status == 0) return;
-  // The run goes on: the first line written to unit 51 connects it to its
-  // default file "fort.51".
+  if (status == 0) return 0;
   show(rs, "Problems on unit 51");
   rs.console.line(FreeLine().text("filename = ").text(kResultFileName).str());
   rs.console.line(FreeLine().text("iostat code =").integer(status).str());
+  show(rs, std::string(kResultFileName) + " cannot be opened for writing: " + io_status_words(status));
+  return status;
+}
+
+// After a run whose result file could not be opened: the result is complete,
+// but not where the user and the scripts that start Ostrich look for it (an
+// earlier result there may be read instead), so the run ends as after a
+// failed write, with a warning below the END box that says where the result is.
+[[noreturn]] void result_elsewhere(RunState& rs, int openStatus) {
+  const std::string why =
+      std::string(kResultFileName) + " could not be opened for writing (" + io_status_words(openStatus) + ")";
+  const std::string written = rs.units.file_name(kResultUnit);
+  warn(rs, "the result is in " + written + ": " + why);
+  runtime_error(why + "; the result is in " + written);
 }
 
 void read_event_file(RunState& rs) {
@@ -91,7 +109,7 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
     stop_run("Warning: error with allocation in dds_kvrn @36");
   }
 
-  open_result_file(rs);
+  const int resultStatus = open_result_file(rs);
 
   assign(rs.FLN(99), "event\\event.evt");
   rs.eventNumber = 1;
@@ -130,6 +148,7 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
   CHECK_LIST_NAMES(rs);
 
   show_end_box(rs);
+  if (resultStatus != 0) result_elsewhere(rs, resultStatus);
 }
 
 }  // namespace kv

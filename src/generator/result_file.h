@@ -1,11 +1,12 @@
-// The result file "Ostrich_input_info.txt" and the I/O unit all its writers share.
+// The result file "Ostrich_input_info.txt", on the result unit all its writers share.
 #pragma once
 
 #include <string_view>
 
+#include "rundata/log_unit.h"
+
 namespace kv {
 
-inline constexpr int kResultUnit = 51;
 inline constexpr std::string_view kResultFileName = "Ostrich_input_info.txt";
 
 }  // namespace kv

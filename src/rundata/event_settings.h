@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "event/event_param.h"
+#include "rundata/event_record.h"
 #include "toolkit/arrays.h"
 
 namespace kv {

@@ -89,6 +89,18 @@ std::int32_t leading_numbers(std::string_view text, std::int32_t most) {
   return count;
 }
 
+bool holds_values(std::string_view text) {
+  text = text.substr(0, text.find('#'));
+  ListReader read(text);
+  std::int32_t count = 0;
+  for (float number = 0.0f;;) {
+    read(number);
+    if (!read.ok()) return read.status() < 0 && count > 0;  // the end of the line, or no number
+    if (read.ended_by_slash()) return count > 0;
+    if (read.last_item() != ListReader::Item::Null) ++count;
+  }
+}
+
 void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName,
                         std::int64_t maxCells) {
   const std::string file(trimmed(fileName));
@@ -145,9 +157,10 @@ AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::
       ListReader read(line, next);
       read(comment);
       if (!read.ok()) require(read, units.where(unit));
-      // A remark line that begins with a number is most likely the block's
-      // first row, taken as its remark: the block has no remark line.
-      if (report.valueRemarkAttribute == 0 && leading_numbers(read.record(), 1) > 0) [[unlikely]] {
+      // A remark line of numbers only is most likely the block's first row,
+      // taken as its remark: the block has no remark line. A remark that
+      // begins with a number and goes on in words ("2 Next") is text.
+      if (report.valueRemarkAttribute == 0 && holds_values(read.record())) [[unlikely]] {
         report.valueRemarkAttribute = i;
         report.valueRemarkLine = units.line_number(unit);
       }

@@ -80,6 +80,10 @@ struct AttributeLoadReport {
 // end of the text; nulls (commas) are passed over.
 std::int32_t leading_numbers(std::string_view text, std::int32_t most = INT32_MAX);
 
+// True when `text` holds values: at least one number, and nothing but
+// numbers (and the commas between them) before a "#" or "/" on it.
+bool holds_values(std::string_view text);
+
 // Reads the blocks of the header's `attCount` attributes from `unit`, which
 // stands right after the header, into VAL of entries 1 to attCount; each VAL
 // gets nx*ny elements, row j filling elements (j-1)*nx+1 to j*nx. A bad value,

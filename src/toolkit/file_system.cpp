@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <system_error>
 
 namespace kv {
 
@@ -141,6 +143,18 @@ class MemoryOutput final : public OutputFile {
 
 }  // namespace
 
+std::string io_status_words(int status) {
+  switch (status) {
+    case kIoDenied: return "permission denied";
+    case kIoNotRegular: return "it is not a regular file";
+    case kIoNotFound: return "no such file or folder";
+    default: break;
+  }
+  std::string words = std::generic_category().message(status);
+  if (!words.empty()) words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+  return words;
+}
+
 bool DiskFileSystem::exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
@@ -176,7 +190,11 @@ std::unique_ptr<InputStream> MemoryFileSystem::open_input(const std::string& pat
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::open_output(const std::string& path, int& status) {
-  if (unreadable.count(path) != 0 && unreadable[path]) {
+  const auto listed = [&path](const std::map<std::string, bool>& names) {
+    const auto it = names.find(path);
+    return it != names.end() && it->second;
+  };
+  if (listed(unreadable) || listed(readOnly)) {
     status = kIoDenied;
     return nullptr;
   }

@@ -35,6 +35,11 @@ class OutputFile {
 // I/O status codes handed back by the opening operations (0 = success).
 enum IoStatus : int { kIoOk = 0, kIoEnd = -1, kIoNotFound = 2, kIoNotRegular = 21, kIoDenied = 13, kIoFailed = 5 };
 
+// What a failed opening's status means, in words for the user ("permission
+// denied", "it is not a regular file"); any other status is named as the
+// system names it.
+std::string io_status_words(int status);
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -58,7 +63,8 @@ class DiskFileSystem final : public FileSystem {
 };
 
 // Files held in memory, for tests. `files` maps a name to its content;
-// names in `unreadable` exist but cannot be opened; a write to a name in
+// names in `unreadable` exist but cannot be opened; names in `readOnly` can
+// be opened for reading but not for writing; a write to a name in
 // `full` fails as on a full disk; reading a name in `breaksAfter` fails once
 // that many of its bytes have been read.
 class MemoryFileSystem final : public FileSystem {
@@ -70,6 +76,7 @@ class MemoryFileSystem final : public FileSystem {
 
   std::map<std::string, std::string> files;
   std::map<std::string, bool> unreadable;
+  std::map<std::string, bool> readOnly;
   std::map<std::string, bool> full;
   std::map<std::string, std::size_t> breaksAfter;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "rundata/log_unit.h"
 #include "toolkit/attribute_loader.h"
 #include "toolkit/ef_parse_utilities.h"
 #include "toolkit/ensim_file_tests.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::size_t kLineLength = 4096;
 constexpr std::size_t kKeywordLength = 128;
-constexpr int kResultUnit = 51;
 
 void create_spare_text(WatershedData& data) {
   if (data.refuseArrayCreation && data.refuseArrayCreation("SPARE_TEXT", 0))

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "event/read_evt.h"
+#include "rundata/log_unit.h"
 #include "rundata/run_state.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
@@ -20,6 +21,10 @@ namespace kv {
 
 struct EventRun {
   static constexpr const char* kEventFile = "event/event.evt";
+  // The lines that name the watershed and the parameter file, as every event
+  // file of a run has them (without them the reader warns that the names
+  // stay "dummy").
+  static constexpr const char* kFileNameLines = ":basinfilename basin\\x.r2c\n:parfilename basin\\p.csv\n";
 
   MemoryConsole console;
   MemoryFileSystem fs;
@@ -36,7 +41,7 @@ struct EventRun {
     EXPECT_TRUE(rs.create_file_names());
     assign(rs.FLN(99), "event\\event.evt");
     rs.eventNumber = 1;
-    EXPECT_EQ(rs.units.open_readwrite(51, "Ostrich_input_info.txt"), 0);
+    EXPECT_EQ(rs.units.open_readwrite(kResultUnit, "Ostrich_input_info.txt"), 0);
   }
 
   // Writes the event file (lines joined with line ends) and reads it.

@@ -8,6 +8,10 @@
 namespace kv {
 namespace {
 
+// An event file of `lines` that names the watershed and parameter files, as
+// every event file of a run does.
+std::string named(const std::string& lines) { return EventRun::kFileNameLines + lines; }
+
 TEST(EventSwitches, ReportIntervalForcedTo24ForNbs) {
   struct Case {
     const char* lines;
@@ -18,7 +22,7 @@ TEST(EventSwitches, ReportIntervalForcedTo24ForNbs) {
                         Case{":nbsflg N\n", true}, Case{":nbsflg \"' '\"\n", true}, Case{":nbsflg n\n", false}}) {
     SCOPED_TRACE(c.lines);
     EventRun run;
-    run.read(c.lines);
+    run.read(named(c.lines));
     EXPECT_EQ(run.rs.deltat_report, c.warned ? 24 : run.rs.event.deltat_report);
     EXPECT_EQ(run.rs.firstEvent.deltat_report, run.rs.deltat_report);
     EXPECT_EQ(run.file("fort.98"), c.warned ? warnings : "");
@@ -48,12 +52,12 @@ TEST(EventSwitches, CaseAndBlankFolding) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EventRun run;
-    run.read(std::string(c.line) + "\n:modelflg n\n");
+    run.read(named(std::string(c.line) + "\n:modelflg n\n"));
     EXPECT_EQ(run.rs.*(c.copy), c.expected);
   }
 
   EventRun run;
-  run.read(":wetflg Y\n:trcflg N\n:sedflg \"' '\"\n:modelflg R\n:kenueflg Y\n:snwflg N\n");
+  run.read(named(":wetflg Y\n:trcflg N\n:sedflg \"' '\"\n:modelflg R\n:kenueflg Y\n:snwflg N\n"));
   EXPECT_EQ(run.rs.firstEvent.wetflg, 'y');
   EXPECT_EQ(run.rs.firstEvent.trcflg, 'n');
   EXPECT_EQ(run.rs.firstEvent.sedflg, 'n');
@@ -66,7 +70,7 @@ TEST(EventSwitches, CaseAndBlankFolding) {
   EXPECT_TRUE(run.rs.fewsflgOn == false);
 
   EventRun fews;
-  fews.read(":fewsflg Y\n:year 1998\n:hour 3\n:modelflg n\n");
+  fews.read(named(":fewsflg Y\n:year 1998\n:hour 3\n:modelflg n\n"));
   EXPECT_TRUE(fews.rs.fewsflgOn);
   EXPECT_EQ(fews.rs.runStartYear, 1998);
   EXPECT_EQ(fews.rs.runStartHour, 3);
@@ -76,7 +80,7 @@ TEST(EventSwitches, ModelFlagWithInitFlagStops) {
   for (const char* lines : {":initflg y\n", ":modelflg r\n:initflg y\n"}) {
     SCOPED_TRACE(lines);
     EventRun run;
-    const RunStop stop = run.read_to_stop(lines);
+    const RunStop stop = run.read_to_stop(named(lines));
     EXPECT_EQ(stop.exit_status(), 1);
     EXPECT_STREQ(stop.what(), "Program aborted in rdevt @ 257");
     EXPECT_EQ(run.console.output,
@@ -87,9 +91,9 @@ TEST(EventSwitches, ModelFlagWithInitFlagStops) {
   }
   // An upper-case N counts as "n" here, and initflg is compared in lower case only.
   EventRun upper;
-  upper.read(":modelflg N\n:initflg y\n");
+  upper.read(named(":modelflg N\n:initflg y\n"));
   EventRun capital;
-  capital.read(":modelflg r\n:initflg Y\n");
+  capital.read(named(":modelflg r\n:initflg Y\n"));
 }
 
 TEST(EventSwitches, RoutingWithModelFlagStops) {
@@ -98,7 +102,7 @@ TEST(EventSwitches, RoutingWithModelFlagStops) {
   for (const char* lines : {":routeflg y\n:modelflg N\n", ":routeflg y\n", ":routeflg y\n:modelflg i\n"}) {
     SCOPED_TRACE(lines);
     EventRun run;
-    const RunStop stop = run.read_to_stop(lines);
+    const RunStop stop = run.read_to_stop(named(lines));
     EXPECT_EQ(stop.exit_status(), 1);
     EXPECT_STREQ(stop.what(), " Program aborted in rdevt @ 198");
     EXPECT_EQ(run.console.output,
@@ -111,9 +115,9 @@ TEST(EventSwitches, RoutingWithModelFlagStops) {
               "\n");
   }
   EventRun fine;
-  fine.read(":routeflg Y\n:modelflg r\n");  // routeflg compared as read: Y is not y
+  fine.read(named(":routeflg Y\n:modelflg r\n"));  // routeflg compared as read: Y is not y
   EventRun both;
-  const RunStop stop = both.read_to_stop(":routeflg y\n:initflg y\n");
+  const RunStop stop = both.read_to_stop(named(":routeflg y\n:initflg y\n"));
   EXPECT_STREQ(stop.what(), "Program aborted in rdevt @ 257");
 }
 
@@ -131,7 +135,7 @@ TEST(EventSwitches, IceSwitches) {
                         Case{":modelflg n\n", 'n', 'n'}}) {
     SCOPED_TRACE(c.lines);
     EventRun run;
-    run.read(c.lines);
+    run.read(named(c.lines));
     EXPECT_EQ(run.rs.iceflg, c.iceflg);
     EXPECT_EQ(run.rs.icerivflg, c.icerivflg);
   }
@@ -150,19 +154,19 @@ TEST(EventSwitches, PrecipitationScale) {
                         Case{":eventprecipscalefactor -0.5\n", 1.0f, 0.0f}}) {
     SCOPED_TRACE(c.lines);
     EventRun run;
-    run.read(std::string(c.lines) + ":modelflg n\n");
+    run.read(named(std::string(c.lines) + ":modelflg n\n"));
     EXPECT_EQ(run.precipScale, c.precipScale);
     EXPECT_EQ(run.rs.savedPrecipScale, c.saved);
   }
   EventRun run;
-  run.read(":precipscalefactor 1.5\n:eventprecipscalefactor 0.25\n:modelflg n\n");
+  run.read(named(":precipscalefactor 1.5\n:eventprecipscalefactor 0.25\n:modelflg n\n"));
   EXPECT_EQ(run.console.output, " 1.5 0.25\n 1.5 1.5\n");
 }
 
 TEST(EventSwitches, SnowScaleWarnsAndPauses) {
   EventRun run;
   run.console.input.push_back("");
-  run.read(":snowscalefactor 1.1\n:eventsnowscalefactor 0.9\n:modelflg n\n");
+  run.read(named(":snowscalefactor 1.1\n:eventsnowscalefactor 0.9\n:modelflg n\n"));
   EXPECT_EQ(run.console.lines_read, 1);
   EXPECT_EQ(run.rs.eventSnowScaleFactor, 1.1f);
   EXPECT_EQ(run.rs.savedSnowScale, 1.1f);
@@ -182,17 +186,17 @@ TEST(EventSwitches, SnowScaleWarnsAndPauses) {
 
   // The pause at the end of standard input is a run-time error.
   EventRun closed;
-  const RunStop stop = closed.read_to_stop(":snowscalefactor 1.1\n:eventsnowscalefactor 0.9\n:modelflg n\n");
+  const RunStop stop = closed.read_to_stop(named(":snowscalefactor 1.1\n:eventsnowscalefactor 0.9\n:modelflg n\n"));
   EXPECT_EQ(stop.exit_status(), 2);
 
   EventRun quiet;
-  quiet.read(":snowscalefactor 1.1\n:eventsnowscalefactor 0.0\n:modelflg n\n");
+  quiet.read(named(":snowscalefactor 1.1\n:eventsnowscalefactor 0.0\n:modelflg n\n"));
   EXPECT_EQ(quiet.rs.eventSnowScaleFactor, 1.1f);
   EXPECT_EQ(quiet.console.output.find("Warning"), std::string::npos);
   EXPECT_EQ(quiet.file("fort.98").substr(0, 29), " Info: snow precip scaled by ");
 
   EventRun none;
-  none.read(":snowscalefactor 0.0\n:eventsnowscalefactor 0.9\n:modelflg n\n");
+  none.read(named(":snowscalefactor 0.0\n:eventsnowscalefactor 0.9\n:modelflg n\n"));
   EXPECT_EQ(none.rs.eventSnowScaleFactor, 0.9f);
   EXPECT_EQ(none.rs.savedSnowScale, 0.0f);
   EXPECT_EQ(none.file("fort.98"), "");
@@ -212,7 +216,7 @@ TEST(EventSwitches, TemperatureShift) {
         Case{":eventtempscalefactor -0.01\n", 0.0f, 0.0f, ""}}) {
     SCOPED_TRACE(c.lines);
     EventRun run;
-    run.read(std::string(c.lines) + ":modelflg n\n");
+    run.read(named(std::string(c.lines) + ":modelflg n\n"));
     EXPECT_EQ(run.rs.savedTempShift, c.saved);
     EXPECT_EQ(run.rs.eventTempScaleFactor, c.eventShift);
     EXPECT_EQ(run.file("fort.98"), c.log);

@@ -339,12 +339,20 @@ TEST(ReadEvt, AKeywordLineTakenAsAChainedEventNameIsWarnedAbout) {
        '\0'},
       {":noeventstofollow 0\n'Tanager Creek, spring run'\n:snwflg y\n", {}, 'y'},
   };
+  // No row names the watershed or parameter file on a line read as a
+  // keyword (a ":basinfilename" line taken as a name sets nothing), so each
+  // ends with the warnings that the two names stay "dummy".
+  const std::vector<std::string> namesNotSet = {
+      " Warning: event\\event.evt sets no :basinfilename, so the watershed file name stays dummy",
+      " Warning: event\\event.evt sets no :parfilename, so the parameter file name stays dummy"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EventRun run;
     run.read(c.text);
-    EXPECT_EQ(warning_lines(run.console.output), c.warnings);
-    EXPECT_EQ(warning_lines(run.file("fort.98")), c.warnings);
+    std::vector<std::string> warnings = c.warnings;
+    warnings.insert(warnings.end(), namesNotSet.begin(), namesNotSet.end());
+    EXPECT_EQ(warning_lines(run.console.output), warnings);
+    EXPECT_EQ(warning_lines(run.file("fort.98")), warnings);
     EXPECT_EQ(run.rs.snwflg, c.snwflg);
   }
 }
@@ -373,6 +381,7 @@ TEST(ReadEvt, AFileNameThatOpensAnotherNameIsWarnedAbout) {
   const std::string p61 = "basin\\" + std::string(51, 'p') + ".csv";
   const std::string q70 = std::string(70, 'q');
   const std::string q60 = std::string(60, 'q');
+  const std::string replaced = ":basinfilename is also on line 1, with another value; this line's value is used";
   const Case cases[] = {
       // Folders dropped at a "/".
       {":basinfilename basin/x.r2c",
@@ -391,6 +400,10 @@ TEST(ReadEvt, AFileNameThatOpensAnotherNameIsWarnedAbout) {
        {at(1) + ":basinfilename \"basin/x.r2c\" opens x.r2c: " + slash +
         "; basin\\x.r2c names the file inside the folder"},
        "x.r2c", 1},
+      {":parfilename basin/" + p60.substr(6),
+       {at(1) + ":parfilename basin/" + p60.substr(6) + " opens " + p60.substr(6) + ": " + slash + "; " + p60 +
+        " names the file inside the folder"},
+       p60.substr(6), 2},
       {":parfilename " + q60 + "/p.csv",
        {at(1) + ":parfilename " + q60 + "/p.csv opens p.csv: " + slash + "; " + q60 +
         "\\p.csv would name the file inside the folder, but is longer than the 60 characters a name keeps"},
@@ -413,16 +426,19 @@ TEST(ReadEvt, AFileNameThatOpensAnotherNameIsWarnedAbout) {
        {at(1) + ":parfilename \"" + p61 + "\" opens " + p61.substr(0, 60) + ": " + first60}, p61.substr(0, 60), 2},
       {":parfilename basin/" + q70 + ".csv",
        {at(1) + ":parfilename basin/" + q70 + ".csv opens " + q60 + ": " + slash + "; " + first60}, q60, 2},
+      {":parfilename '" + p61 + "'",
+       {at(1) + ":parfilename '" + p61 + "' opens " + p61.substr(0, 60) + ": " + first60}, p61.substr(0, 60), 2},
       {":parfilename \"my " + p61 + "\"",
        {at(1) + ":parfilename \"my " + p61 + "\" opens " + p61.substr(0, 60) + ": " + blank + "; " + first60},
        p61.substr(0, 60), 2},
       // The name in force when the file has been read: the last line that
       // stored one (a line without a value, or with a value that leaves the
       // name as it was, stores none). Warnings come in line order.
-      {":basinfilename basin/old.r2c\n:basinfilename basin\\x.r2c", {}, "basin\\x.r2c", 1},
+      {":basinfilename basin/old.r2c\n:basinfilename basin\\x.r2c", {at(2) + replaced}, "basin\\x.r2c", 1},
       {":basinfilename basin\\x.r2c\n:basinfilename basin/old.r2c",
-       {at(2) + ":basinfilename basin/old.r2c opens old.r2c: " + slash +
-        "; basin\\old.r2c names the file inside the folder"},
+       {at(2) + replaced,
+        at(2) + ":basinfilename basin/old.r2c opens old.r2c: " + slash +
+            "; basin\\old.r2c names the file inside the folder"},
        "old.r2c", 1},
       {":basinfilename basin/x.r2c\n:basinfilename\n:basinfilename /\n:basinfilename ,y.r2c",
        {at(1) + ":basinfilename basin/x.r2c opens x.r2c: " + slash + "; basin\\x.r2c names the file inside the folder"},
@@ -438,6 +454,7 @@ TEST(ReadEvt, AFileNameThatOpensAnotherNameIsWarnedAbout) {
       {":basinfilename x.r2c/", {}, "x.r2c", 1},
       {":basinfilename \"  basin\\x.r2c \"", {}, "basin\\x.r2c", 1},
       {":parfilename " + p60, {}, p60, 2},
+      {":parfilename '" + p60 + "'", {}, p60, 2},
       {":parfilename 'basin\\p.csv'   # quoted the other way", {}, "basin\\p.csv", 2},
       // A quote left open: the name ends at its first blank, and the stop
       // that follows names what was opened.
@@ -447,29 +464,82 @@ TEST(ReadEvt, AFileNameThatOpensAnotherNameIsWarnedAbout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    // The other file is named on a last line of its own, as an event file
+    // names both, unless the row names it already.
+    const std::string other = c.slot == 1 ? ":parfilename basin\\p.csv" : ":basinfilename basin\\x.r2c";
+    const bool namesOther = c.text.find(other.substr(0, other.find(' '))) != std::string::npos;
     EventRun run;
-    run.read(c.text);
+    run.read(c.text + (namesOther ? "" : "\n" + other));
     EXPECT_EQ(warning_lines(run.console.output), c.warnings);
     EXPECT_EQ(warning_lines(run.file("fort.98")), c.warnings);
     EXPECT_EQ(run.rs.FLN(c.slot), fixed(c.stored, 256));
   }
 }
 
-// A quoted name after the count that no later quote closes takes every line
-// to the end of the file: each keyword line among them is named before the
-// run-time error.
-TEST(ReadEvt, AQuoteLeftOpenAfterTheCountTakesEveryLineToTheEnd) {
-  EventRun run;
-  const RunStop stop = run.read_to_stop(":noeventstofollow 0\n'Tanager Creek\n:snwflg y\n# remark\n  :sedflg n\n");
-  EXPECT_EQ(stop.exit_status(), 2);
-  EXPECT_STREQ(stop.what(), "event\\event.evt:5: end of file at item 1");
-  const std::string open = ": this line is taken as part of a chained event name after :noeventstofollow 0: the "
-                           "quote that opens it on line 2 is not closed before the end of the file; the line is "
-                           "not read as a keyword: ";
-  const std::vector<std::string> warnings = {" Warning: event\\event.evt:3" + open + ":snwflg y",
-                                             " Warning: event\\event.evt:5" + open + ":sedflg n"};
-  EXPECT_EQ(warning_lines(run.console.output), warnings);
-  EXPECT_EQ(warning_lines(run.file("fort.98")), warnings);
+// A quoted name after the count that its line does not close takes the lines
+// up to the next quote, or to the end of the file: each keyword line among
+// them is named, with where the quote closes, before the run-time error that
+// a read beyond the end, or a closing quote with text joined to it, brings.
+TEST(ReadEvt, AQuoteLeftOpenAfterTheCountIsNamedWhereItCloses) {
+  struct Case {
+    const char* text;
+    const char* error;
+    std::string quote;  // what the warnings say of it
+  };
+  const Case cases[] = {
+      {":noeventstofollow 0\n'Tanager Creek\n:snwflg y\n# remark\n  :sedflg n\n",
+       "event\\event.evt:5: end of file at item 1", "is not closed before the end of the file"},
+      {":noeventstofollow 0\n'Tanager Creek\n:snwflg y\n# the creek's gauges\n  :sedflg n\n",
+       "event\\event.evt:4: bad text \"'Tanager Creek:snwflg y# the creek's\" for item 1", "closes only on line 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EventRun run;
+    const RunStop stop = run.read_to_stop(c.text);
+    EXPECT_EQ(stop.exit_status(), 2);
+    EXPECT_STREQ(stop.what(), c.error);
+    const std::string open = ": this line is taken as part of a chained event name after :noeventstofollow 0: the "
+                             "quote that opens it on line 2 " + c.quote + "; the line is not read as a keyword: ";
+    std::vector<std::string> warnings = {" Warning: event\\event.evt:3" + open + ":snwflg y"};
+    if (c.quote.starts_with("is not")) warnings.push_back(" Warning: event\\event.evt:5" + open + ":sedflg n");
+    EXPECT_EQ(warning_lines(run.console.output), warnings);
+    EXPECT_EQ(warning_lines(run.file("fort.98")), warnings);
+  }
+}
+
+// Without a line that sets it (deleted, joined to the line above, written
+// without its colon, or without a value) the watershed or parameter file name
+// stays "dummy", and the stop that follows names neither the line nor the
+// keyword: a warning names the keyword once the file has been read. A name
+// set to "dummy" is what the line says; the other file names stay "dummy" in
+// a normal run.
+TEST(ReadEvt, AWatershedOrParameterFileNameThatNoLineSetsIsNamed) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> unset;  // the keywords named
+  };
+  const std::string basin = ":basinfilename basin\\x.r2c\n";
+  const std::string par = ":parfilename basin\\p.csv\n";
+  const Case cases[] = {
+      {basin + par, {}},
+      {basin + par.substr(1), {":parfilename"}},
+      {":basinfilename basin\\x.r2c " + par, {":parfilename"}},
+      {par, {":basinfilename"}},
+      {":basinfilename\n" + par, {":basinfilename"}},
+      {":year 2021\n", {":basinfilename", ":parfilename"}},
+      {":basinfilename dummy\n:parfilename dummy\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EventRun run;
+    run.read(c.text);
+    std::vector<std::string> warnings;
+    for (const std::string& keyword : c.unset)
+      warnings.push_back(" Warning: event\\event.evt sets no " + keyword + ", so the " +
+                         (keyword == ":parfilename" ? "parameter" : "watershed") + " file name stays dummy");
+    EXPECT_EQ(warning_lines(run.console.output), warnings);
+    EXPECT_EQ(warning_lines(run.file("fort.98")), warnings);
+  }
 }
 
 TEST(ReadEvt, NothingAfterTheCountIsEndOfFileError) {

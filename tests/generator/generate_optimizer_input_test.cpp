@@ -187,11 +187,55 @@ TEST_F(ExampleRun, AUsersTempFileIsNeitherOverwrittenNorDeleted) {
   EXPECT_EQ(result(), expected_result());
 }
 
-TEST_F(ExampleRun, AResultFileThatCannotBeOpenedSendsTheResultToFort51) {
-  fs::create_directory(work / "Ostrich_input_info.txt");
-  ASSERT_EQ(run(), 0) << err;
-  EXPECT_NE(out.find(" Problems on unit 51\n filename = Ostrich_input_info.txt\n iostat code ="), std::string::npos);
-  EXPECT_EQ(read_file(work / "fort.51"), expected_result());
+// The END box that closes every run that reaches the end, as the console
+// shows it.
+const std::string kEndBox =
+    " ********************************************************\n"
+    " *                       END                            *\n"
+    " *           KELVARIN Ostrich Input Program             *\n"
+    " *           Version  4     Oct. 18, 2024               *\n"
+    " ********************************************************\n"
+    "\n";
+
+// What a run whose result file cannot be opened (status `status`, which
+// means `why`) shows and leaves: the status with what it means among the
+// first lines, below the END box where the result is (also in the log), and
+// the whole result in fort.51.
+void expect_result_in_fort51(const std::string& console, const std::string& log, const std::string& fort51,
+                             const std::string& status, const std::string& why) {
+  const std::string problem = " Problems on unit 51\n filename = Ostrich_input_info.txt\n iostat code =" + status +
+                              "\n Ostrich_input_info.txt cannot be opened for writing: " + why + "\n";
+  const std::string elsewhere =
+      " Warning: the result is in fort.51: Ostrich_input_info.txt could not be opened for writing (" + why + ")\n";
+  EXPECT_NE(console.find(" ********************************************************\n\n" + problem), std::string::npos)
+      << console;
+  EXPECT_TRUE(console.ends_with(kEndBox + elsewhere)) << console;
+  EXPECT_TRUE(log.ends_with(elsewhere)) << log;
+  EXPECT_EQ(fort51, read_file(fs::path(TEST_DATA_DIR) / "generator" / "example_result.txt"));
+}
+
+// A result file name that is no regular file (a folder, a link to a device):
+// the whole result goes to fort.51, and the run, which does not leave its
+// result where it belongs, ends as after a failed write.
+TEST_F(ExampleRun, AResultFileThatCannotBeOpenedSendsTheResultToFort51AndFails) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& name);
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& name) { fs::create_directory(name); }},
+      {"a link to a device", [](const fs::path& name) { fs::create_symlink("/dev/null", name); }},
+  };
+  const std::string why = "it is not a regular file";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    c.make(work / "Ostrich_input_info.txt");
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(err, "Ostrich_input_info.txt could not be opened for writing (" + why + "); the result is in fort.51\n");
+    expect_result_in_fort51(out, read_file(work / "fort.98"), read_file(work / "fort.51"), "          21", why);
+  }
 }
 
 // A stop in each reader: exit status 1, the reader's stop message, and the
@@ -253,6 +297,19 @@ class MemoryRun : public ::testing::Test {
     for (const char* name : {"event/event.evt", "basin/tanager_shd.r2c", kParFile})
       files.files[name] = read_file(fs::path(EXAMPLES_DIR) / name);
   }
+  // Runs the whole program on `files` and returns the stop or run-time error
+  // it ends with (a failure when it ends normally).
+  kv::RunStop run_to_stop() {
+    auto rs = std::make_unique<kv::RunState>(console, files);
+    try {
+      kv::GENERATE_OPTIMIZER_INPUT(*rs);
+    } catch (const kv::RunStop& stop) {
+      return stop;
+    }
+    ADD_FAILURE() << "the run ended without an error";
+    return kv::RunStop(kv::StopKind::Stop, "");
+  }
+
   kv::MemoryConsole console;
   kv::MemoryFileSystem files;
 };
@@ -511,16 +568,25 @@ TEST_F(MemoryRun, TheLimitCheckComparesEveryRowWhateverTheClassNameHolds) {
   }
 }
 
+// An earlier result that this user may read but not write stays as it was;
+// the new result goes to fort.51, and the run ends as after a failed write.
+TEST_F(MemoryRun, AReadOnlyEarlierResultStaysAndTheRunFails) {
+  files.files["Ostrich_input_info.txt"] = "an earlier result\n";
+  files.readOnly["Ostrich_input_info.txt"] = true;
+  const kv::RunStop stop = run_to_stop();
+  EXPECT_EQ(stop.exit_status(), 2);
+  EXPECT_STREQ(stop.what(),
+               "Ostrich_input_info.txt could not be opened for writing (permission denied); the result is in fort.51");
+  expect_result_in_fort51(console.output, files.files["fort.98"], files.files["fort.51"], "          13",
+                          "permission denied");
+  EXPECT_EQ(files.files["Ostrich_input_info.txt"], "an earlier result\n");
+}
+
 TEST_F(MemoryRun, AFailedWriteToTheResultFileIsARunTimeError) {
   files.full["Ostrich_input_info.txt"] = true;
-  auto rs = std::make_unique<kv::RunState>(console, files);
-  try {
-    kv::GENERATE_OPTIMIZER_INPUT(*rs);
-    FAIL() << "no error";
-  } catch (const kv::RunStop& stop) {
-    EXPECT_EQ(stop.exit_status(), 2);
-    EXPECT_STREQ(stop.what(), "Ostrich_input_info.txt: write failed");
-  }
+  const kv::RunStop stop = run_to_stop();
+  EXPECT_EQ(stop.exit_status(), 2);
+  EXPECT_STREQ(stop.what(), "Ostrich_input_info.txt: write failed");
 }
 
 }  // namespace

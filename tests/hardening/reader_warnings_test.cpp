@@ -98,6 +98,7 @@ struct Case {
 TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) {
   const std::string shd = " Warning: basin\\tanager_shd.r2c";
   const std::string evt = " Warning: event\\event.evt:";
+  const std::string evtFile = " Warning: event\\event.evt";
   const std::string iakStop = "Program aborted in read_par_parser: grid 1 has river class (iak) 0 outside 1 to "
                               "numriverclasses = 3";
   const std::string noShed = "Program aborted in read_shd_ef @ 1301";
@@ -215,6 +216,15 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
        1, iakStop, false,
        {shd + ":39: :AttributeName 8 IAK follows :AttributeName 9: attributes take their places from the order of "
               "these lines, not from their numbers"}},
+      {"attribute lines swapped in two places", shed([](std::string t) {
+         t = replaced(t, ":AttributeName 8 IAK\n:AttributeName 9 IntSlope\n",
+                      ":AttributeName 9 IntSlope\n:AttributeName 8 IAK\n");
+         return replaced(t, ":AttributeName 10 Chnl\n:AttributeName 11 Reach\n",
+                         ":AttributeName 11 Reach\n:AttributeName 10 Chnl\n");
+       }),
+       1, iakStop, false,
+       {shd + ":39: :AttributeName 8 IAK follows :AttributeName 9: attributes take their places from the order of "
+              "these lines, not from their numbers"}},
       {"attribute line repeated", shed([](std::string t) {
          return replaced(t, ":AttributeName 8 IAK\n", ":AttributeName 8 IAK\n:AttributeName 8 IAK\n");
        }),
@@ -250,6 +260,16 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
            const std::string number = std::to_string(attribute);
            return attribute == 1 ? "# rank" : attribute % 3 == 0 ? "   # block " + number
                                             : attribute % 3 == 1 ? "Attribute " + number : "\t#" + number;
+         });
+       }),
+       0, "", true, {}},
+      {"remarks of each attribute's number and name", shed([](std::string t) {
+         const std::vector<std::string> names = {"Rank", "Next", "DA", "Bankfull", "ChnlSlope", "Elev",
+                                                 "ChnlLength", "IAK", "IntSlope", "Chnl", "Reach", "GridArea",
+                                                 "conifer", "crops", "grassland", "wetland", "water", "impervious"};
+         return remarks_before_blocks(t, [&names](int attribute) {
+           const std::string remark = std::to_string(attribute) + " " + names[attribute - 1];
+           return attribute == 1 ? "# " + remark : attribute == 2 ? remark + " # from the GIS" : remark;
          });
        }),
        0, "", true, {}},
@@ -323,7 +343,7 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
       {"a / name that a later line replaces", event([basinLine](std::string t) {
          return replaced(t, basinLine, ":basinfilename basin/old.r2c\n" + basinLine);
        }),
-       0, "", true, {}},
+       0, "", true, {evt + "63: :basinfilename is also on line 62, with another value; this line's value is used"}},
 
       // File names with a blank, or longer than the 60 characters a name keeps.
       {":basinfilename with a blank", event([basinLine](std::string t) {
@@ -353,6 +373,48 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
          f[inside(shed60)] = f[kShed];
        },
        0, "", true, {}},
+      {":basinfilename of 60 characters in quotes", [shed60, inside](Files& f) {
+         f[kEvent] = replaced(f[kEvent], "basin\\tanager_shd.r2c", "'" + shed60 + "'");
+         f[inside(shed60)] = f[kShed];
+       },
+       0, "", true, {}},
+
+      // A keyword set again below its line: the later value is used.
+      {":parfilename set again with another value", event([](std::string t) {
+         return replaced(t, "tanager_par.csv\n", "tanager_par.csv\n:parfilename basin\\alt_par.csv\n");
+       }),
+       1, "Program aborted in read_par_parser @ 280", false,
+       {evt + "64: :parfilename is also on line 63, with another value; this line's value is used"}},
+      {"a switch set again with another value", after_snwflg(":snwflg y\n:snwflg n\n"), 0, "", true,
+       {evt + "12: :snwflg is also on line 11, with another value; this line's value is used"}},
+      {"the same values written otherwise", [](Files& f) {
+         f[kEvent] = replaced(f[kEvent], ":snwflg                       y\n", ":snwflg y\n:snwflg yes\n");
+         f[kEvent] = replaced(f[kEvent], "tanager_par.csv\n", "tanager_par.csv\n:parfilename \"basin\\tanager_par.csv\"\n");
+         f[kEvent] = replaced(f[kEvent], ":hoursraindata                4392\n",
+                              ":hoursraindata                4392\n:hoursraindata 4392.0\n");
+       },
+       0, "", true, {}},
+      {"a line written twice", event([](std::string t) {
+         return replaced(t, ":rainconvfactor               1.0\n",
+                         ":rainconvfactor               1.0\n:rainconvfactor               1.0\n");
+       }),
+       0, "", true, {}},
+
+      // A file name that no line sets stays "dummy".
+      {":parfilename line deleted", event([](std::string t) {
+         return replaced(t, ":parfilename                  basin\\tanager_par.csv\n", "");
+       }),
+       1, "Program aborted in read_par_parser @ 280", false,
+       {evtFile + " sets no :parfilename, so the parameter file name stays dummy"}},
+      {":parfilename line joined to the line above", event([basinLine](std::string t) {
+         return replaced(t, basinLine + "\n", basinLine + " ");
+       }),
+       1, "Program aborted in read_par_parser @ 280", false,
+       {evtFile + " sets no :parfilename, so the parameter file name stays dummy"}},
+      {":basinfilename without its colon", event([basinLine](std::string t) {
+         return replaced(t, basinLine, basinLine.substr(1));
+       }),
+       1, noShed, false, {evtFile + " sets no :basinfilename, so the watershed file name stays dummy"}},
 
       // A quoted chained name left open takes the keyword lines up to the
       // next quote, an apostrophe in a remark.
@@ -362,7 +424,8 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
        }),
        1, "Program aborted in read_par_parser @ 280", false,
        {evt + "65" + openQuote + ":parfilename                  basin\\tanager_par.csv",
-        evt + "66" + openQuote + ":pointprecip                  radcl\\20210401_rag.tb0"}},
+        evt + "66" + openQuote + ":pointprecip                  radcl\\20210401_rag.tb0",
+        evtFile + " sets no :parfilename, so the parameter file name stays dummy"}},
   };
 
   // The line after ":noeventstofollow 0" or "-1" is taken as a chained event
@@ -371,7 +434,9 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
     const std::string chain = ":noeventstofollow " + count + "\n";
     cases.push_back({"keyword line :basinfilename after the count",
                      event([chain, basinLine](std::string t) { return replaced(t, basinLine + "\n", chain + basinLine + "\n"); }),
-                     1, noShed, false, {evt + "63" + taken + count + " and not read as a keyword: " + basinLine}});
+                     1, noShed, false,
+                     {evt + "63" + taken + count + " and not read as a keyword: " + basinLine,
+                      evtFile + " sets no :basinfilename, so the watershed file name stays dummy"}});
     cases.push_back({"switch line after the count", after_snwflg(":snwflg y\n" + chain + ":sedflg y\n"), 0, "", true,
                      {evt + "13" + taken + count + " and not read as a keyword: :sedflg y"}});
     cases.push_back({"remark after the count", after_snwflg(":snwflg y\n" + chain + "# next events\n"), 0, "", true, {}});

@@ -277,6 +277,7 @@ TEST(AttributeLoader, ReportsWhereTheRowsRanOutWereCutShortOrLeftNumbers) {
       {"comment line before each block", "#a\r\n1 2 3\r\n4 5 6\r\n# b\r\n7 8 9\r\n10 11 12\r\n", remarks(1)},
       {"an indented remark", "#a\n1 2 3\n4 5 6\n\n   # b\n7 8 9\n10 11 12\n", remarks(1)},
       {"a word as remark", "#a\n1 2 3\n4 5 6\nAttribute 2\n7 8 9\n10 11 12\n", remarks(1)},
+      {"an attribute's number and name as remark", "#1 Rank\n1 2 3\n4 5 6\n2 Next\n7 8 9\n10 11 12\n", remarks(1)},
       {"ends at a block start", "1 2 3\n4 5 6", end(2, 0, false, 2)},
       {"ends after a row of the second block", "1 2 3\n4 5 6\n7 8 9\n", end(2, 1, false, 3)},
       {"ends inside a row", "1 2 3\n4 5 6\n7 8 9\n10 1", end(2, 1, true, 4)},
@@ -310,6 +311,8 @@ TEST(AttributeLoader, ReportsWhereTheRowsRanOutWereCutShortOrLeftNumbers) {
        end(2, 1, false, 5, remarks(1, 2, 4))},
       {"a row as a remark after blank lines", "#a\n1 2 3\n4 5 6\n\n,7 8 9\n10 11 12\n13 14 15\n",
        remarks(1, 2, 5)},
+      {"a row with a remark after it as a remark", "#a\n1 2 3\n4 5 6\n7 8 9 # row 1\n10 11 12\n13 14 15\n",
+       remarks(1, 2, 4)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,6 +344,23 @@ TEST(AttributeLoader, LeadingNumbersCountsTheValuesBeforeTheFirstItemThatIsNoNum
     EXPECT_EQ(leading_numbers(c.text), c.numbers);
   }
   EXPECT_EQ(leading_numbers("1 2 3", 1), 1);
+}
+
+TEST(AttributeLoader, ALineHoldsValuesWhenItHoldsNothingButNumbersBeforeARemark) {
+  struct Case {
+    const char* text;
+    bool values;
+  };
+  const Case cases[] = {
+      {"1 2 3", true},       {" 1, 2.5,,-3e2", true}, {"7 8 9 # row 1", true}, {"7 8 / 9 x", true},
+      {"2*5", true},         {"", false},              {"  ,, ", false},        {"# 1 2 3", false},
+      {"2 Next", false},     {"3 DA # drainage", false}, {"Attribute 2", false}, {"1 2 '3'", false},
+      {"1e39 2", false},     {"/ 1 2", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(holds_values(c.text), c.values);
+  }
 }
 
 }  // namespace

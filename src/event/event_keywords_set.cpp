@@ -1,0 +1,21 @@
+#include "event/event_keywords_set.h"
+
+#include "rundata/warning.h"
+#include "toolkit/field_editor.h"
+
+namespace kv {
+
+void EventKeywordsSet::note(RunState& rs, std::string_view keyword, const std::string& value,
+                            const std::string& where, long line) {
+  const auto earlier = settings_.find(keyword);
+  if (earlier == settings_.end()) {
+    settings_.emplace(std::string(keyword), Setting{line, value});
+    return;
+  }
+  if (earlier->second.value != value)
+    warn(rs, where + ": " + std::string(keyword) + " is also on line " + plain_integer(earlier->second.line) +
+                 ", with another value; this line's value is used");
+  earlier->second = Setting{line, value};
+}
+
+}  // namespace kv
