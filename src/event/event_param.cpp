@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <bit>
 #include <cmath>
-#include <iterator>
+#include <cstdint>
+#include <limits>
 
 #include "toolkit/ef_parse_utilities.h"
 #include "toolkit/field_editor.h"
@@ -214,15 +215,13 @@ bool read_item(std::string_view word, T& field, const std::string& where) {
   return read.last_item() != ListReader::Item::None && read.last_item() != ListReader::Item::Null;
 }
 
-// A real as the text of its value: the shortest text that reads back as the
-// same 32-bit value, so that two lines compare equal exactly when they store
-// the same number; both zeros are 0 and every NaN is nan.
-std::string real_value_text(float value) {
-  if (std::isnan(value)) return "nan";
-  if (value == 0.0f) return "0";
-  char text[32];
-  const auto result = std::to_chars(std::begin(text), std::end(text), value);
-  return std::string(text, result.ptr);
+// A real as a comparison key of its value, its 32 bits as a whole number, so
+// that two lines compare equal exactly when they store the same number; both
+// zeros are one value, and so is every NaN.
+std::string real_value_key(float value) {
+  if (std::isnan(value)) value = std::numeric_limits<float>::quiet_NaN();
+  if (value == 0.0f) value = 0.0f;
+  return plain_integer(static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(value)));
 }
 
 }  // namespace
@@ -259,7 +258,7 @@ int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWOR
     case Target::Real: {
       float& field = event.*(entry->real);
       line.stored = read_item(word, field, where);
-      line.value = real_value_text(field);
+      line.value = real_value_key(field);
       break;
     }
     case Target::Switch: {

@@ -52,34 +52,27 @@ std::vector<std::optional<T>> values_given(std::string_view line, std::int64_t c
   return given;
 }
 
+// What two keyword lines give `target`, compared by `compare`, which takes
+// the values each gives in the target's own type.
+template <typename Compare>
+bool compare_given(std::string_view a, std::string_view b, const ValueTarget& target, Compare compare) {
+  const std::int64_t n = target.count();
+  if (target.names()) {
+    const std::string blank = blank_field(ParameterStore::kClassNameLength);
+    return compare(values_given(a, n, blank), values_given(b, n, blank));
+  }
+  if (target.whole_numbers()) return compare(values_given<std::int32_t>(a, n, 0), values_given<std::int32_t>(b, n, 0));
+  return compare(values_given<float>(a, n, 0.0f), values_given<float>(b, n, 0.0f));
+}
+
 // True when the later line replaces a value that the earlier line gave with
 // another one.
-template <typename T>
-bool replaces(std::string_view earlier, std::string_view later, std::int64_t count, const T& blank) {
-  const std::vector<std::optional<T>> before = values_given(earlier, count, blank);
-  const std::vector<std::optional<T>> after = values_given(later, count, blank);
-  for (std::size_t i = 0; i < before.size(); ++i)
-    if (before[i] && after[i] && !same_value(*before[i], *after[i])) return true;
-  return false;
-}
-
-// True when both lines give the same values in the same places.
-template <typename T>
-bool same_values(std::string_view a, std::string_view b, std::int64_t count, const T& blank) {
-  const std::vector<std::optional<T>> first = values_given(a, count, blank);
-  const std::vector<std::optional<T>> second = values_given(b, count, blank);
-  for (std::size_t i = 0; i < first.size(); ++i) {
-    if (first[i].has_value() != second[i].has_value()) return false;
-    if (first[i] && !same_value(*first[i], *second[i])) return false;
-  }
-  return true;
-}
-
 bool replaces_values(std::string_view earlier, std::string_view later, const ValueTarget& target) {
-  const std::int64_t n = target.count();
-  if (target.names()) return replaces(earlier, later, n, blank_field(ParameterStore::kClassNameLength));
-  if (target.whole_numbers()) return replaces<std::int32_t>(earlier, later, n, 0);
-  return replaces<float>(earlier, later, n, 0.0f);
+  return compare_given(earlier, later, target, [](const auto& before, const auto& after) {
+    for (std::size_t i = 0; i < before.size(); ++i)
+      if (before[i] && after[i] && !same_value(*before[i], *after[i])) return true;
+    return false;
+  });
 }
 
 int rank(Resemblance r) { return static_cast<int>(r); }
@@ -101,10 +94,13 @@ bool reads_as_number(std::string_view item) {
 }  // namespace
 
 bool gives_same_values(std::string_view a, std::string_view b, const ValueTarget& target) {
-  const std::int64_t n = target.count();
-  if (target.names()) return same_values(a, b, n, blank_field(ParameterStore::kClassNameLength));
-  if (target.whole_numbers()) return same_values<std::int32_t>(a, b, n, 0);
-  return same_values<float>(a, b, n, 0.0f);
+  return compare_given(a, b, target, [](const auto& first, const auto& second) {
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      if (first[i].has_value() != second[i].has_value()) return false;
+      if (first[i] && !same_value(*first[i], *second[i])) return false;
+    }
+    return true;
+  });
 }
 
 std::string not_read_note(RunState& st, std::int32_t k) {
