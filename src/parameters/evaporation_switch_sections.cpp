@@ -22,7 +22,7 @@ std::vector<SectionKeyword> monthly_evaporation_keywords(RunState& st) {
 void read_monthly_evaporation(RunState& st) {
   for (std::int64_t m = 1; m <= 12; ++m)
     for (std::int64_t i = 1; i <= st.classcount; ++i) st.EVAP(i, m) = 0.0f;
-  read_section(st, MonthlyEvapParLine, EndMonthlyEvapParLine, monthly_evaporation_keywords(st));
+  read_section(st, MonthlyEvapParLine, monthly_evaporation_keywords(st));
   section_end_test(st, {{"error in :MonthlyEvaporatioTabble", ""},
                         {},
                         "paused, type [enter] to abort",
@@ -39,7 +39,7 @@ std::vector<SectionKeyword> optimization_switch_keywords(RunState& st) {
 }
 
 void read_optimization_switches(RunState& st) {
-  read_section(st, OptimizationParLine, EndOptimizationParLine, optimization_switch_keywords(st));
+  read_section(st, OptimizationParLine, optimization_switch_keywords(st));
   section_end_test(st, {{"error in :OptimizationSwitches", ""},
                         {"Error: red error in :OptimizationSwitches",
                          "Error: program aborted in read_par_parser @ 1007"},

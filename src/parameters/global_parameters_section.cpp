@@ -49,7 +49,7 @@ std::vector<SectionKeyword> global_parameter_keywords(RunState& st) {
 }
 
 void read_global_parameters(RunState& st) {
-  read_section(st, GlobalParLine, EndGlobalParLine, global_parameter_keywords(st));
+  read_section(st, GlobalParLine, global_parameter_keywords(st));
   section_end_test(st, {{"error in :GlobalParameters"},
                         {"Error: in :GlobalParameters", "Error: program aborted in read_par_parser @ 572"},
                         "",

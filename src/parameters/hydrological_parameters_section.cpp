@@ -58,7 +58,7 @@ std::vector<SectionKeyword> hydrological_parameter_keywords(RunState& st) {
 }
 
 void read_hydrological_parameters(RunState& st) {
-  read_section(st, HydrologicalParLine, EndHydrologicalParLine, hydrological_parameter_keywords(st));
+  read_section(st, HydrologicalParLine, hydrological_parameter_keywords(st));
   section_end_test(st, {{"read error in :HydrologicalParameters", ""},
                         {"Error: read error in :HydrologicalParameters",
                          "Error: program aborted in read_par_parser @ 711"},

@@ -17,7 +17,7 @@ std::vector<SectionKeyword> interception_capacity_keywords(RunState& st) {
 }
 
 void read_interception_capacity(RunState& st) {
-  read_section(st, InterceptionParLine, EndInterceptionParLine, interception_capacity_keywords(st));
+  read_section(st, InterceptionParLine, interception_capacity_keywords(st));
   section_end_test(st, {{"error in :Interception table", ""},
                         {"Error: read error in Interception table",
                          "Error: program aborted in read_par_parser @ 803"},

@@ -1,16 +1,16 @@
 #include "parameters/keyword_lines.h"
 
-#include <bit>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "parameters/line_words.h"
 #include "parameters/par_file_index.h"
 #include "parameters/par_line_map.h"
-#include "parameters/section_markers.h"
+#include "parameters/parameter_sections.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
@@ -23,65 +23,10 @@ namespace {
 // How many keywords that a line looks like alike are named.
 constexpr std::size_t kKeywordsNamed = 3;
 
-// A keyword's first word is looked for in the columns of a line the model
-// reads.
-constexpr std::size_t kWordColumns = ParameterStore::kParLineLength;
-
-bool same_value(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool same_value(std::int32_t a, std::int32_t b) { return a == b; }
-bool same_value(const std::string& a, const std::string& b) { return a == b; }
-
-// What a keyword line gives each of `count` values, read as the section reads
-// them (`blank` is a value's field before the read: a name is held in its
-// first 10 characters): the value, or nothing where the line leaves the value
-// as it was (an empty cell, a slash, the end of the line, or a value that
-// does not read).
-template <typename T>
-std::vector<std::optional<T>> values_given(std::string_view line, std::int64_t count, const T& blank) {
-  ListReader reader(line);
-  std::string junk = blank_field(ParameterStore::kJunkLength);
-  reader(junk);
-  std::vector<std::optional<T>> given(static_cast<std::size_t>(count));
-  for (std::optional<T>& value : given) {
-    T item = blank;
-    reader(item);
-    const ListReader::Item taken = reader.last_item();
-    if (taken == ListReader::Item::None) break;
-    if (taken != ListReader::Item::Null) value = item;
-  }
-  return given;
-}
-
-// What two keyword lines give `target`, compared by `compare`, which takes
-// the values each gives in the target's own type.
-template <typename Compare>
-bool compare_given(std::string_view a, std::string_view b, const ValueTarget& target, Compare compare) {
-  const std::int64_t n = target.count();
-  if (target.names()) {
-    const std::string blank = blank_field(ParameterStore::kClassNameLength);
-    return compare(values_given(a, n, blank), values_given(b, n, blank));
-  }
-  if (target.whole_numbers()) return compare(values_given<std::int32_t>(a, n, 0), values_given<std::int32_t>(b, n, 0));
-  return compare(values_given<float>(a, n, 0.0f), values_given<float>(b, n, 0.0f));
-}
-
-// True when the later line replaces a value that the earlier line gave with
-// another one.
-bool replaces_values(std::string_view earlier, std::string_view later, const ValueTarget& target) {
-  return compare_given(earlier, later, target, [](const auto& before, const auto& after) {
-    for (std::size_t i = 0; i < before.size(); ++i)
-      if (before[i] && after[i] && !same_value(*before[i], *after[i])) return true;
-    return false;
-  });
-}
-
 int rank(Resemblance r) { return static_cast<int>(r); }
 
 std::string_view marker_name(ParMarker marker) { return par_marker_text(marker).name; }
 std::string_view section_name(int section) { return marker_name(par_section_start(section)); }
-
-// What separates a keyword split in two: a blank, tab, comma, quote or slash.
-bool splits_keyword(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\'' || c == '"' || c == '/'; }
 
 // True when an item of a line reads as a number.
 bool reads_as_number(std::string_view item) {
@@ -91,17 +36,54 @@ bool reads_as_number(std::string_view item) {
   return reader.ok() && reader.last_item() == ListReader::Item::Plain;
 }
 
-}  // namespace
-
-bool gives_same_values(std::string_view a, std::string_view b, const ValueTarget& target) {
-  return compare_given(a, b, target, [](const auto& first, const auto& second) {
-    for (std::size_t i = 0; i < first.size(); ++i) {
-      if (first[i].has_value() != second[i].has_value()) return false;
-      if (first[i] && !same_value(*first[i], *second[i])) return false;
-    }
-    return true;
-  });
+// The marker whose name is `name`, or kParMarkerCount.
+ParMarker marker_named(std::string_view name) {
+  for (int m = 0; m < kParMarkerCount; ++m)
+    if (marker_name(static_cast<ParMarker>(m)) == name) return static_cast<ParMarker>(m);
+  return kParMarkerCount;
 }
+
+// True when the keyword `keyword` of section `section`, written on a line
+// from column `at` on, gives a value there that the last line the section
+// reads as that keyword does not give: the joined line is then lost.
+bool joined_line_lost(RunState& st, std::int32_t k, int section, std::string_view keyword, std::size_t at) {
+  const std::vector<SectionKeyword> table = section_keywords(st, par_section_start(section));
+  const auto row = std::find_if(table.begin(), table.end(), [&](const SectionKeyword& r) { return r.keyword == keyword; });
+  if (row == table.end()) return false;
+  const std::string_view line = st.LINE(k);
+  const GivenValues joined = given_values(line.substr(std::min(at, line.size())), row->target);
+  if (std::none_of(joined.values.begin(), joined.values.end(), [](const auto& v) { return v.has_value(); }))
+    return false;
+  const SectionLines read = section_lines(st, par_section_start(section));
+  for (std::int32_t j = std::min(read.last, st.parLineCount); j >= read.first && j >= 1; --j) {
+    if (j == k || keyword_of(st.LINE(j), table) != &*row) continue;
+    return !covers_given(joined, given_values(st.LINE(j), row->target));
+  }
+  return true;
+}
+
+// A keyword that needs its comma (":ak2,") written without it: followed by a
+// blank or tab (":ak2 0.05"), or by a slash or quote typed in its place
+// (":ak2/ 0.05", ":a5'0.985"). Such a line is passed over: "" when line does
+// not begin so.
+std::string comma_fault(std::string_view line, std::span<const SectionKeyword> keywords) {
+  for (const SectionKeyword& row : keywords) {
+    if (!row.keyword.ends_with(',')) continue;
+    const std::string_view stem = keyword_name(row.keyword);
+    if (!line.starts_with(stem) || line.size() == stem.size()) continue;
+    const char next = line[stem.size()];
+    if (next == ' ' || next == '\t')
+      return std::string(stem) + " needs its comma (" + std::string(row.keyword) + "); the line is not read";
+    if (next != '/' && !is_quote(next)) continue;
+    std::size_t end = stem.size();
+    while (end < line.size() && (line[end] == '/' || is_quote(line[end]))) ++end;
+    return std::string(line.substr(0, end)) + " is not read as the keyword " + std::string(row.keyword) +
+           " (a keyword is read only as written, from column 1), so the line is not read";
+  }
+  return "";
+}
+
+}  // namespace
 
 std::string not_read_note(RunState& st, std::int32_t k) {
   const ParLineReading& r = par_line_reading(st, k);
@@ -131,49 +113,61 @@ std::string not_read_note(RunState& st, std::int32_t k) {
 std::string joined_note(RunState& st, std::int32_t k) {
   const ParLineReading& r = par_line_reading(st, k);
   if (r.joined.empty()) return "";
-  bool marker = false;
-  for (int m = 0; m < kParMarkerCount; ++m) marker = marker || marker_name(static_cast<ParMarker>(m)) == r.joined;
+  const bool marker = r.joinedSection < 0;
+  if (marker) {
+    const ParMarker joinedMarker = marker_named(r.joined);
+    if (joinedMarker == kParMarkerCount || st.ParSectionLines[joinedMarker] != 0) return "";
+  } else if (!joined_line_lost(st, k, r.joinedSection, r.joinedKeyword, r.joinedAt)) {
+    return "";
+  }
   const std::string joined(r.joined);
   const bool onMarker = r.markerWord != kParMarkerCount;
   return std::string(first_word(st.LINE(k))) + " holds " + joined + (onMarker ? " after it" : " after its values") +
          ", as two lines joined; the " + joined + (marker ? " marker is not found" : " line is not read");
 }
 
-KeywordLineCheck::KeywordLineCheck(RunState& st, ParMarker start, std::span<const SectionKeyword> keywords)
-    : st_(st),
-      section_(par_section_of(start)),
-      keywords_(keywords),
-      whole_(section_whole(st, start)),
-      lastLine_(keywords.size(), 0) {}
+KeywordLineCheck::KeywordLineCheck(SectionReading& reading)
+    : st_(reading.state()), reading_(reading), lastLine_(reading.keywords().size(), 0) {}
 
 ReadLineNotes KeywordLineCheck::read_line(std::int32_t k, const SectionKeyword& row) {
   ReadLineNotes notes;
+  if (reading_.taken_in(k)) {
+    notes.quiet = true;
+    return notes;
+  }
   const ParLineReading& r = par_line_reading(st_, k);
   const std::string name(keyword_name(row.keyword));
-  if (r.keywordSection >= 0 && r.keywordSection != section_ && keyword_name(r.keyword) != name) {
+  if (r.keywordSection >= 0 && r.keywordSection != reading_.section() && keyword_name(r.keyword) != name) {
     // A longer keyword of another section, which this section reads as the
-    // shorter keyword that begins it.
+    // shorter keyword that begins it: named where that loses something.
+    if (!reading_.misreading_loses(k)) {
+      notes.quiet = true;
+      return notes;
+    }
     notes.lead = std::string(keyword_name(r.keyword)) + " is a keyword of " +
                  std::string(section_name(r.keywordSection)) + "; here it is read as the keyword " + name +
                  ", which begins it";
   } else {
     notes.lead = joined_note(st_, k);
   }
-  if (!whole_) return notes;
+  if (!reading_.whole()) return notes;
 
   // A keyword written twice: the later line's values stand.
-  const auto index = static_cast<std::size_t>(&row - keywords_.data());
+  const std::span<const SectionKeyword> keywords = reading_.keywords();
+  const auto index = static_cast<std::size_t>(&row - keywords.data());
   std::size_t earlier = index;
   std::int32_t earlierLine = 0;
-  for (std::size_t j = 0; j < keywords_.size(); ++j) {
-    if (lastLine_[j] > earlierLine && keywords_[j].target.same_values_as(row.target)) {
+  for (std::size_t j = 0; j < keywords.size(); ++j) {
+    if (lastLine_[j] > earlierLine && keywords[j].target.same_values_as(row.target)) {
       earlier = j;
       earlierLine = lastLine_[j];
     }
   }
   lastLine_[index] = k;
-  if (earlierLine == 0 || !replaces_values(st_.LINE(earlierLine), st_.LINE(k), row.target)) return notes;
-  const std::string earlierName(keyword_name(keywords_[earlier].keyword));
+  if (earlierLine == 0 ||
+      !replaces_given(given_values(st_.LINE(earlierLine), row.target), given_values(st_.LINE(k), row.target)))
+    return notes;
+  const std::string earlierName(keyword_name(keywords[earlier].keyword));
   const std::string where = "line " + plain_integer(earlierLine);
   const std::string given = earlier == index ? name + " is also on " + where
                                              : name + " fills what " + earlierName + " on " + where + " fills";
@@ -187,9 +181,11 @@ std::string KeywordLineCheck::unread_line(std::int32_t k) {
   if (r.readBy != 0) return "";
   if (r.keywordSection >= 0) return not_read_note(st_, k);
   if (r.markerWord != kParMarkerCount) return joined_note(st_, k);
-  if (par_marker_of(st_.LINE(k)) != kParMarkerCount) return "";
+  const std::string& line = st_.LINE(k);
+  if (par_marker_of(line) != kParMarkerCount) return "";
   if (std::string split = split_keyword(k); !split.empty()) return split;
-  if (!whole_) return "";
+  if (std::string comma = comma_fault(line, reading_.keywords()); !comma.empty()) return comma;
+  if (!reading_.whole() || !reading_.meant(k)) return "";
   return lookalike(k);
 }
 
@@ -201,18 +197,18 @@ std::string KeywordLineCheck::split_keyword(std::int32_t k) const {
   const std::string& text = st_.LINE(k);
   const std::size_t n = std::min(text.size(), kWordColumns);
   std::size_t i = 0;
-  while (i < n && splits_keyword(text[i])) ++i;
+  while (i < n && ends_seen_word(text[i])) ++i;
   if (i >= n || text[i] != ':') return "";
   std::size_t j = i;
-  while (j < n && !splits_keyword(text[j])) ++j;
+  while (j < n && !ends_seen_word(text[j])) ++j;
   std::size_t m = j;
-  while (m < n && splits_keyword(text[m])) ++m;
+  while (m < n && ends_seen_word(text[m])) ++m;
   if (m >= n) return "";
   std::size_t q = m;
-  while (q < n && !splits_keyword(text[q])) ++q;
+  while (q < n && !ends_seen_word(text[q])) ++q;
   if (reads_as_number(std::string_view(text).substr(m, q - m))) return "";
   const std::string joined = text.substr(i, j - i) + text.substr(m, q - m);
-  for (const SectionKeyword& row : keywords_) {
+  for (const SectionKeyword& row : reading_.keywords()) {
     if (joined != keyword_name(row.keyword)) continue;
     if (row.keyword.ends_with(',') && (q >= text.size() || text[q] != ',')) continue;
     return text.substr(i, q - i) + " is not read as the keyword " + std::string(row.keyword) +
@@ -224,16 +220,17 @@ std::string KeywordLineCheck::split_keyword(std::int32_t k) const {
 std::string KeywordLineCheck::lookalike(std::int32_t k) const {
   const LineWord w = line_word(st_.LINE(k));
   if (w.remark || w.word.empty()) return "";
+  const std::span<const SectionKeyword> keywords = reading_.keywords();
   if (!w.indented && !w.quoted) {
     // A keyword that needs its comma, written without it, has a warning of
     // its own.
-    for (const SectionKeyword& row : keywords_)
+    for (const SectionKeyword& row : keywords)
       if (row.keyword.ends_with(',') && w.word == keyword_name(row.keyword)) return "";
   }
   // The keywords it looks like most; a few are named.
   Resemblance best = Resemblance::Unlike;
   std::vector<std::string_view> meant;
-  for (const SectionKeyword& row : keywords_) {
+  for (const SectionKeyword& row : keywords) {
     const Resemblance r = resemblance(w.word, keyword_name(row.keyword), Swaps::Yes);
     if (rank(r) > rank(best)) continue;
     if (rank(r) < rank(best)) meant.clear();
@@ -246,9 +243,10 @@ std::string KeywordLineCheck::lookalike(std::int32_t k) const {
     named += (i == 0 ? "" : " or ") + std::string(meant[i]);
   if (meant.size() > kKeywordsNamed)
     named += " or " + plain_integer(static_cast<std::int64_t>(meant.size() - kKeywordsNamed)) + " more like them";
-  const std::string why = best != Resemblance::Same ? "a keyword is read only as written, from column 1"
-                          : w.quoted                ? "a keyword is read only without quotes, from column 1"
-                                                    : "a keyword is read only from column 1";
+  std::string why = best != Resemblance::Same ? "a keyword is read only as written, from column 1"
+                    : w.quoted                ? "a keyword is read only without quotes, from column 1"
+                                              : "a keyword is read only from column 1";
+  if (!w.invisible.empty()) why = std::string(w.invisible) + " stands before " + std::string(w.word) + "; " + why;
   return std::string(w.word) + " is not read as the keyword " + named + " (" + why + "), so the line is not read";
 }
 

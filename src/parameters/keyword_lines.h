@@ -4,11 +4,12 @@
 // takes it as the first keyword of its table that the line begins with; any
 // other line is passed over, so that a file written for another version of
 // the model still reads. So a keyword misspelt by one letter, in capitals,
-// indented, quoted or split by a blank is lost as quietly as a remark; a
-// keyword line moved into another section is lost, or read as a shorter
-// keyword of that section; a line joined to the one above it is lost after
-// the first keyword; and a keyword written twice leaves only the values of
-// its later line.
+// indented (also by a character that shows as nothing, such as a no-break
+// space), quoted or split by a blank is lost as quietly as a remark; a
+// keyword that needs its comma loses its line without it; a keyword line
+// moved into another section is lost, or read as a shorter keyword of that
+// section; a line joined to the one above it is lost after the first keyword;
+// and a keyword written twice leaves only the values of its later line.
 //
 // Each check reads the map of what every line is read as (par_line_map.h),
 // so that a line read right by one section gets no word from another whose
@@ -18,10 +19,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "parameters/par_section.h"
+#include "parameters/section_reading.h"
 #include "rundata/run_state.h"
 
 namespace kv {
@@ -29,30 +30,33 @@ namespace kv {
 // What a keyword line loses beyond its own values: `lead`, the keyword of
 // another section read as a shorter one of this section, or a keyword or
 // marker joined to the line; `replaced`, the values of an earlier line of the
-// same keyword that this line's values replace.
+// same keyword that this line's values replace. `quiet` is true for a line
+// that gets no warning from this section: one the section takes in against
+// the user's layout (section_reading.h), for which the marker warnings speak,
+// and one it misreads without losing anything, whose own section reads it.
 struct ReadLineNotes {
   std::string lead;
   std::string replaced;
+  bool quiet = false;
 };
 
 class KeywordLineCheck {
  public:
-  // The check of the section of the start marker `start`, whose keyword
-  // table is `keywords`.
-  KeywordLineCheck(RunState& st, ParMarker start, std::span<const SectionKeyword> keywords);
+  // The check of the section that `reading` reads.
+  explicit KeywordLineCheck(SectionReading& reading);
 
   // Line k, which the section reads as `row`. Lines must come in file order.
   ReadLineNotes read_line(std::int32_t k, const SectionKeyword& row);
 
   // Why line k, which no keyword of the section takes, is not read, or ""
   // when it reads as meant: a keyword of another section standing here, a
-  // marker with a keyword line joined to it, a keyword split by a blank or
-  // separator, or - between the section's own markers - a line whose first
-  // word looks like one of the section's keywords (the same in another case,
-  // or one letter apart: dropped, added, changed, or two neighbours swapped).
-  // Remarks, keywords of other versions that look like none of the
-  // section's, and a keyword written without the comma it needs (which has a
-  // warning of its own) get "".
+  // marker with a keyword line joined to it, a keyword that needs its comma
+  // written without it, a keyword split by a blank or separator, or - among
+  // the lines the user wrote for the section between its own markers - a
+  // line whose first word looks like one of the section's keywords (the same
+  // in another case or after an invisible character, or one letter apart:
+  // dropped, added, changed, or two neighbours swapped). Remarks and keywords
+  // of other versions that look like none of the section's get "".
   std::string unread_line(std::int32_t k);
 
  private:
@@ -60,9 +64,7 @@ class KeywordLineCheck {
   std::string lookalike(std::int32_t k) const;
 
   RunState& st_;
-  int section_;
-  std::span<const SectionKeyword> keywords_;
-  bool whole_;
+  SectionReading& reading_;
   // The last line read for each row of the table (0 for none yet).
   std::vector<std::int32_t> lastLine_;
 };
@@ -78,12 +80,10 @@ std::string not_read_note(RunState& st, std::int32_t k);
 
 // A keyword or marker joined to line k, as a lost line break gives it
 // (":pwrdlt holds :pwrlow after its values, as two lines joined; the :pwrlow
-// line is not read"), or "".
+// line is not read"), or "". A joined keyword is named only when a value
+// follows it and the last line read as that keyword does not give the same
+// values; a joined marker only when no line of the file holds the marker.
+// So a remark that names a keyword or marker after a line's values is quiet.
 std::string joined_note(RunState& st, std::int32_t k);
-
-// True when two keyword lines give `target` the same values: in each place
-// the same value, or none from either line (an empty cell, the end of the
-// values).
-bool gives_same_values(std::string_view a, std::string_view b, const ValueTarget& target);
 
 }  // namespace kv

@@ -7,7 +7,6 @@
 #include "parameters/par_messages.h"
 #include "parameters/par_section.h"
 #include "parameters/parameter_sections.h"
-#include "parameters/section_markers.h"
 
 namespace kv {
 
@@ -35,12 +34,11 @@ std::vector<SectionKeyword> limit_keywords(RunState& st, LimitSection section) {
 
 void read_api_limits(RunState& st) {
   // No end test here: a failed read is left in ioStatus for the next section.
-  read_section(st, APILimitsLine, EndAPILimitsLine, limit_keywords(st, LimitSection::APILimits));
+  read_section(st, APILimitsLine, limit_keywords(st, LimitSection::APILimits));
 }
 
 void read_hydrological_limits(RunState& st) {
-  read_section(st, HydrologicalParLimitsLine, EndHydrologicalParLimitsLine,
-               limit_keywords(st, LimitSection::HydrologicalParLimits));
+  read_section(st, HydrologicalParLimitsLine, limit_keywords(st, LimitSection::HydrologicalParLimits));
   section_end_test(st, {{"error in HydrologicalParLimits", ""},
                         {"Error: read error in HydrologicalParLimits",
                          "Error: program aborted in read_par_parser @ 1100"},
@@ -49,15 +47,14 @@ void read_hydrological_limits(RunState& st) {
 }
 
 void read_snow_limits(RunState& st) {
-  read_section(st, GlobalSnowParLimitsLine, EndGlobalSnowParLimitsLine,
-               limit_keywords(st, LimitSection::GlobalSnowParLimits));
+  read_section(st, GlobalSnowParLimitsLine, limit_keywords(st, LimitSection::GlobalSnowParLimits));
   section_end_test(st, {{"error in GlobalSnowParLinmits"},
                         {"Error: read error in GlobalSnowParLinmits",
                          "Error: program aborted in read_par_parser @ 1137"},
                         "",
                         "Program aborted in read_par_parser @ 1138"});
 
-  read_section(st, SnowParLimitsLine, EndSnowParLimitsLine, limit_keywords(st, LimitSection::SnowParLimits));
+  read_section(st, SnowParLimitsLine, limit_keywords(st, LimitSection::SnowParLimits));
   section_end_test(st, {{"error in error in SnowParLimits"},
                         {"Error: read error in error in SnowParLimits",
                          "Error: program aborted in read_par_parser @ 1173"},
@@ -75,8 +72,7 @@ void read_snow_limits(RunState& st) {
 }
 
 void read_routing_limits(RunState& st) {
-  read_section(st, RoutingParLimitsLine, EndRoutingParLimitsLine,
-               limit_keywords(st, LimitSection::RoutingParLimits));
+  read_section(st, RoutingParLimitsLine, limit_keywords(st, LimitSection::RoutingParLimits));
   section_end_test(st, {{"error in error in RoutingParLimits"},
                         {"Error: read error in error in RoutingParLimits",
                          "Error: program aborted in read_par_parser @ 1228"},
@@ -85,8 +81,7 @@ void read_routing_limits(RunState& st) {
 }
 
 void read_global_limits(RunState& st) {
-  if (st.ParSectionLines[GlobalParLimitsLine] <= 0) {
-    check_section_markers(st, GlobalParLimitsLine, EndGlobalParLimitsLine, {});
+  if (!read_section(st, GlobalParLimitsLine, limit_keywords(st, LimitSection::GlobalParLimits))) {
     // Without the section no global parameter is calibrated.
     for (const LimitSetInfo& set : kLimitSets)
       if (set.section == LimitSection::GlobalParLimits) set.dlt(st, 1) = -1.0f;
@@ -98,8 +93,6 @@ void read_global_limits(RunState& st) {
     par_console(st, "");
     return;
   }
-  read_section(st, GlobalParLimitsLine, EndGlobalParLimitsLine,
-               limit_keywords(st, LimitSection::GlobalParLimits));
   section_end_test(st, {{"read error in GlobalParLimits"},
                         {"Error: read error in error in GlobalParLimits",
                          "Error: program aborted in read_par_parser @ 1258"},

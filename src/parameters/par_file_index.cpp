@@ -130,6 +130,18 @@ ParMarker par_marker_of(std::string_view line) {
   return kParMarkerCount;
 }
 
+SectionLines section_lines(const RunState& st, ParMarker start) {
+  const std::int32_t s = st.ParSectionLines[start];
+  const std::int32_t e = st.ParSectionLines[par_section_end(start)];
+  if (start == GlobalParLimitsLine && s <= 0) return {1, 0, false};
+  return {s + 1, e - 1, true};
+}
+
+bool section_whole(const RunState& st, ParMarker start) {
+  const std::int32_t s = st.ParSectionLines[start];
+  return s > 0 && st.ParSectionLines[par_section_end(start)] > s;
+}
+
 void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
   ParameterStore& s = st;
   s.ParSectionLines.fill(0);
@@ -169,6 +181,7 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
     if (marker != kParMarkerCount) s.ParSectionLines[marker] = s.parLineCount;
   }
   s.parLineReadings.clear();
+  s.parLinesWarned.assign(static_cast<std::size_t>(s.parLineCount) + 1, false);
   warn_unreadable_lines(st);
 }
 

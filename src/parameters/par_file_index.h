@@ -46,6 +46,26 @@ constexpr int par_section_of(ParMarker marker) { return static_cast<int>(marker)
 constexpr ParMarker par_section_end(ParMarker marker) { return static_cast<ParMarker>(2 * par_section_of(marker) + 1); }
 constexpr bool is_end_marker(ParMarker marker) { return marker != kParMarkerCount && marker % 2 == 1; }
 
+// The lines a section reads, from `first` to `last` (none when last <
+// first): those strictly between the lines that hold its start and end
+// markers, a missing start marker counting as line 0 and a missing end marker
+// leaving none. The global limits section is not read at all without its
+// start marker: it takes defaults instead (`read` is false).
+struct SectionLines {
+  std::int32_t first = 1;
+  std::int32_t last = 0;
+  bool read = true;
+  bool holds(std::int32_t k) const { return k >= first && k <= last; }
+};
+
+// The lines the section of the start marker `start` reads, as the markers
+// found give them: what every section reads, and what the warnings say it reads.
+SectionLines section_lines(const RunState& st, ParMarker start);
+
+// True when both markers of the section are found, the start above the end:
+// the section reads the lines the user wrote between them.
+bool section_whole(const RunState& st, ParMarker start);
+
 // Rewinds the file and keeps the comment lines ("#" in column 1) up to the
 // ":GlobalParameters" line in PARFILECOMMENT; from the 101st on, each one is
 // reported with a pause instead.

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "parameters/keyword_lines.h"
-#include "parameters/par_line_map.h"
+#include "parameters/line_words.h"
+#include "parameters/par_line_warning.h"
 #include "parameters/par_messages.h"
 #include "parameters/section_markers.h"
-#include "rundata/warning.h"
+#include "parameters/section_reading.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
@@ -268,10 +269,6 @@ std::string read_fault(const std::string& kw, const ValueTarget& target, const L
          left_classes(target, items);
 }
 
-// The ends of the word that a slash stands in: a blank, tab or comma, so that
-// the slash in Shrub/Scrub is named with the whole name it cuts.
-constexpr bool bounds_slashed_word(char c) { return c == ' ' || c == '\t' || c == ','; }
-
 // The warning for a line that a slash ends before the values it needs:
 // where it ends ("a slash", or "the slash in Shrub/Scrub" when it is part of
 // a word), what it gave before, and on a names line that a name holding a
@@ -280,9 +277,9 @@ std::string slash_fault(const std::string& kw, const ValueTarget& target, std::s
                         const ListReader& reader, const ItemsRead& items) {
   const std::size_t slash = std::min(reader.slash_offset(), line.size() - 1);
   std::size_t begin = slash;
-  while (begin > 0 && !bounds_slashed_word(line[begin - 1])) --begin;
+  while (begin > 0 && !separates_cells(line[begin - 1])) --begin;
   std::size_t end = slash + 1;
-  while (end < line.size() && !bounds_slashed_word(line[end])) ++end;
+  while (end < line.size() && !separates_cells(line[end])) ++end;
   const std::string_view word = line.substr(begin, end - begin);
   const std::string where = word == "/" ? "a slash" : "the slash in " + std::string(word);
   if (!target.per_class()) return kw + " ends at " + where + " before its value; it keeps its earlier value";
@@ -388,6 +385,71 @@ std::string not_finite(const std::string& kw, const ValueTarget& target, const I
   return "values " + numbers + " of " + kw + " are not finite numbers: " + texts;
 }
 
+bool all_digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A sign and digits, as an exponent writes them after its letter; the sign
+// is asked for when `signed_` is true.
+bool exponent_digits(std::string_view text, bool signed_) {
+  const bool sign = !text.empty() && (text[0] == '+' || text[0] == '-');
+  if (signed_ && !sign) return false;
+  return all_digits(sign ? text.substr(1) : text);
+}
+
+// The exponent that `item` adds to the number before it when a hand has
+// split them: an exponent typed apart ("E-03", "e+4", "E5"; with D only a
+// sign and two or more digits, "D-03", as "d-1" and "d50" are units), or a
+// power of ten ("x10^-3", "*10**-3"); "" when it adds none.
+std::string_view split_exponent(std::string_view item) {
+  if (item.size() >= 2 && (item[0] == 'E' || item[0] == 'e') && exponent_digits(item.substr(1), false))
+    return item.substr(1);
+  if (item.size() >= 4 && (item[0] == 'D' || item[0] == 'd') && exponent_digits(item.substr(1), true))
+    return item.substr(1);
+  if (item.size() >= 4 && (item[0] == 'x' || item[0] == 'X' || item[0] == '*') && item.substr(1, 2) == "10") {
+    const std::string_view power = item.substr(3);
+    if (power.starts_with("^") && exponent_digits(power.substr(1), false)) return power.substr(1);
+    if (power.starts_with("**") && exponent_digits(power.substr(2), false)) return power.substr(2);
+  }
+  return "";
+}
+
+// The item right after a line's last value, when it continues that number as
+// a hand splits one: the reader takes the number without it, so the value is
+// a power of ten or more off ("the value of :tlapse is read as 6.5, without
+// the E-03 after it; write an exponent against its number: 6.5E-03"), or a
+// slash written against it ends the values ("6.5/1000"). Units and words
+// after the values are no part of the number, and a whole number takes no
+// exponent: "" for them.
+std::string continued_number(const std::string& kw, const ValueTarget& target, const ListReader& reader,
+                             const ItemsRead& items) {
+  if (target.names() || target.whole_numbers() || items.taken == 0 || reader.last_item() != ListReader::Item::Plain ||
+      reader.repeats_left() > 0)
+    return "";
+  const std::string value(reader.last_text());
+  const std::string subject =
+      (target.per_class() ? "value " + plain_integer(items.taken) + " of " : std::string("the value of ")) + kw +
+      " is read as " + value;
+  const std::string_view rest = reader.unread();
+  if (rest.size() > 1 && rest[0] == '/' && rest[1] >= '0' && rest[1] <= '9') {
+    std::size_t end = 1;
+    while (end < rest.size() && !separates_cells(rest[end])) ++end;
+    return subject + ": the slash in " + value + std::string(rest.substr(0, end)) +
+           " ends the values; write the value as one number";
+  }
+  std::size_t begin = 0;
+  while (begin < rest.size() && separates_cells(rest[begin])) ++begin;
+  std::size_t end = begin;
+  while (end < rest.size() && !separates_cells(rest[end]) && rest[end] != '/') ++end;
+  const std::string_view item = rest.substr(begin, end - begin);
+  const std::string_view exponent = split_exponent(item);
+  if (exponent.empty()) return "";
+  const bool power = item[0] == 'x' || item[0] == 'X' || item[0] == '*';
+  return subject + ", without the " + std::string(item) + " after it; " +
+         (power ? "write a power of ten as an exponent: " : "write an exponent against its number: ") + value +
+         (power ? "E" : std::string(1, item[0])) + std::string(exponent);
+}
+
 // Everything a keyword line loses of its own values, each in one clause, in
 // the order the line is read; none when it reads whole. `reader` has read the
 // line's values into `target`, which gave `items`; what follows them on the
@@ -402,6 +464,7 @@ std::vector<std::string> line_faults(std::string_view keyword, const ValueTarget
   } else if (reader.ended_by_slash()) {
     faults.push_back(slash_fault(kw, target, line, reader, items));
   } else {
+    faults.push_back(continued_number(kw, target, reader, items));
     const Surplus more = target.names() ? surplus_names(kw, target, reader) : surplus_values(kw, target, reader);
     if (!items.nulls.empty() || !items.blanked.empty()) {
       faults.push_back(empty_cells(kw, target, items) + (more.unread.empty() ? "" : "; " + more.unread));
@@ -411,20 +474,6 @@ std::vector<std::string> line_faults(std::string_view keyword, const ValueTarget
   }
   if (!items.notFinite.empty()) faults.push_back(not_finite(kw, target, items));
   return faults;
-}
-
-// The warning for a line that matches no keyword but begins with a keyword
-// that needs its comma (":ak2,") written without it (":ak2 0.05"): such a
-// line would otherwise be passed over without a word.
-std::string missing_comma(std::string_view line, std::span<const SectionKeyword> keywords) {
-  for (const SectionKeyword& row : keywords) {
-    if (!row.keyword.ends_with(',')) continue;
-    const std::string_view stem = row.keyword.substr(0, row.keyword.size() - 1);
-    if (!begins_with_keyword(line, stem)) continue;
-    if (line.size() > stem.size() && line[stem.size()] != ' ' && line[stem.size()] != '\t') continue;
-    return std::string(stem) + " needs its comma (" + std::string(row.keyword) + "); the line is not read";
-  }
-  return "";
 }
 
 // The clauses of one line's warning, in order, joined.
@@ -440,26 +489,26 @@ std::string joined_clauses(const std::vector<std::string>& clauses) {
 
 }  // namespace
 
-void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
-  if (what.empty() || !take_line_warning(st, lineNumber)) return;
-  warn(st, st.parFileName + ":" + plain_integer(lineNumber) + ": " + what);
-}
-
 bool begins_with_keyword(std::string_view line, std::string_view keyword) {
   return line.size() >= keyword.size() && line.compare(0, keyword.size(), keyword) == 0;
 }
 
-void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const SectionKeyword> keywords) {
-  const std::int32_t first = st.ParSectionLines[start] + 1;
-  const std::int32_t last = st.ParSectionLines[end] - 1;
-  check_section_markers(st, start, end, keywords);
-  KeywordLineCheck keywordLines(st, start, keywords);
-  for (std::int32_t k = first; k <= last; ++k) {
+const SectionKeyword* keyword_of(std::string_view line, std::span<const SectionKeyword> keywords) {
+  for (const SectionKeyword& row : keywords)
+    if (begins_with_keyword(line, row.keyword)) return &row;
+  return nullptr;
+}
+
+bool read_section(RunState& st, ParMarker start, std::span<const SectionKeyword> keywords) {
+  SectionReading reading(st, start, keywords);
+  check_section_markers(reading);
+  if (!reading.lines().read) return false;
+  KeywordLineCheck keywordLines(reading);
+  for (std::int32_t k = reading.lines().first; k <= reading.lines().last; ++k) {
     const std::string& line = st.LINE(k);
     const SectionKeyword* row = keyword_of(line, keywords);
     if (row == nullptr) {
-      std::string why = keywordLines.unread_line(k);
-      warn_par_line(st, k, why.empty() ? missing_comma(line, keywords) : why);
+      warn_par_line(st, k, keywordLines.unread_line(k));
       continue;
     }
     ListReader reader(line);
@@ -471,13 +520,16 @@ void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const 
       require(reader, st.parFileName + ":" + plain_integer(k));
     }
     const ReadLineNotes notes = keywordLines.read_line(k, *row);
-    std::vector<std::string> clauses = {notes.lead};
-    for (std::string& fault : line_faults(row->keyword, row->target, line, reader, items))
-      clauses.push_back(std::move(fault));
-    clauses.push_back(notes.replaced);
-    warn_par_line(st, k, joined_clauses(clauses));
+    if (!notes.quiet) {
+      std::vector<std::string> clauses = {notes.lead};
+      for (std::string& fault : line_faults(row->keyword, row->target, line, reader, items))
+        clauses.push_back(std::move(fault));
+      clauses.push_back(notes.replaced);
+      warn_par_line(st, k, joined_clauses(clauses));
+    }
     if (row->after) row->after();
   }
+  return true;
 }
 
 void section_end_test(RunState& st, const SectionFailure& failure) {

@@ -103,30 +103,30 @@ struct SectionKeyword {
   std::function<void()> after = {};
 };
 
-// Reads the lines strictly between the markers `start` and `end` (a missing
-// start marker counts as line 0, a missing end marker leaves the range empty).
-// A line that does not read as written gets one warning on the console and
-// in the log naming the file and line, and every loss on it: a read with
-// status that fails (a value that is no number, too few values, a quote on a
-// names line that is not closed), a slash that ends the line before the
-// values it needs, an empty cell (",," or "r*", and on a names line "") where
-// it needs a value or a name, a value that is no finite number (nan, inf),
-// more values than it needs (numbers after them; the first item that is no
-// number starts a remark, and empty cells are padding), a names line with
-// more names than classes (an empty cell, and a "#" or "!" remark, after the
-// names it needs end them), a keyword written without the comma it needs,
+// Reads the lines the section of the start marker `start` reads
+// (section_lines, par_file_index.h), after the check of its markers
+// (section_markers.h). A line that does not read as written gets one warning
+// on the console and in the log naming the file and line, and every loss on
+// it: a read with status that fails (a value that is no number, too few
+// values, a quote on a names line that is not closed), a slash that ends the
+// line before the values it needs, an empty cell (",," or "r*", and on a
+// names line "") where it needs a value or a name, a value that is no finite
+// number (nan, inf), the item after its last value where that continues the
+// number ("6.5 E-03", "6.5/1000", "6.5 x10^-3"), more values than it needs
+// (numbers after them; the first item that is no number starts a remark, and
+// empty cells are padding), a names line with more names than classes (an
+// empty cell, and a "#" or "!" remark, after the names it needs end them),
 // and what the keyword line checks (keyword_lines.h) find. What is stored,
-// and the section's end test, are not changed by it.
-void read_section(RunState& st, ParMarker start, ParMarker end,
-                  std::span<const SectionKeyword> keywords);
-
-// One warning about line `lineNumber` of the parameter file, on the console
-// and in the log: "<file>:<line>: <what>"; nothing when `what` is empty or
-// the line has had its one warning.
-void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what);
+// and the section's end test, are not changed by it. False when the section
+// is not read at all (section_lines' `read`): its markers are checked only.
+bool read_section(RunState& st, ParMarker start, std::span<const SectionKeyword> keywords);
 
 // True when the first `keyword.size()` characters of `line` are `keyword`.
 bool begins_with_keyword(std::string_view line, std::string_view keyword);
+
+// The keyword of a section's table that a line begins with (the first that
+// matches), or nullptr: the keyword the section reads the line as.
+const SectionKeyword* keyword_of(std::string_view line, std::span<const SectionKeyword> keywords);
 
 // The messages and stop of a failed end test: console lines, then log lines,
 // then an optional pause, then the stop. "" is an empty line.

@@ -51,7 +51,7 @@ std::vector<SectionKeyword> routing_parameter_keywords(RunState& st) {
 }
 
 void read_routing_parameters(RunState& st) {
-  read_section(st, RoutingParLine, EndRoutingParLine, routing_parameter_keywords(st));
+  read_section(st, RoutingParLine, routing_parameter_keywords(st));
   section_end_test(st, {{"read error in :RoutingParameters"},
                         {"Error: read error in :RoutingParameters",
                          "Error: program aborted in read_par_parser @ 636"},

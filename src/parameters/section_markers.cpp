@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "parameters/keyword_lines.h"
+#include "parameters/line_words.h"
 #include "parameters/par_file_index.h"
+#include "parameters/par_line_map.h"
+#include "parameters/par_line_warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/resemblance.h"
@@ -13,18 +16,6 @@
 namespace kv {
 
 namespace {
-
-// A line's first word is looked for in the columns of a line that the model
-// reads, so that the checks cost no more than a look at the start of each
-// line, however long the lines are.
-constexpr std::size_t kWordColumns = ParameterStore::kParLineLength;
-
-bool blank_char(char c) { return c == ' ' || c == '\t'; }
-bool quote_char(char c) { return c == '\'' || c == '"'; }
-// Where the first word of a line, as the eye takes it, ends: at a blank,
-// tab, comma, slash or quote, so that a marker or keyword quoted, padded by a
-// spreadsheet or followed by a unit is still the word seen.
-bool ends_seen_word(char c) { return blank_char(c) || quote_char(c) || c == ',' || c == '/'; }
 
 std::string_view name_of(ParMarker marker) { return par_marker_text(marker).name; }
 
@@ -48,9 +39,12 @@ bool looks_like(std::string_view word, ParMarker marker) {
 // Why a line that looks like `marker` does not hold it.
 std::string why_no_marker(const LineWord& w, ParMarker marker) {
   const std::string_view name = name_of(marker);
-  if (w.word != name) return "a marker is read only as written, from column 1";
-  if (w.quoted) return "a marker is read only without quotes, from column 1";
-  if (w.indented) return "a marker is read only from column 1";
+  // A character that shows as nothing is named before the rule it breaks.
+  const std::string before =
+      w.invisible.empty() ? "" : std::string(w.invisible) + " stands before " + std::string(w.word) + "; ";
+  if (w.word != name) return before + "a marker is read only as written, from column 1";
+  if (w.quoted) return before + "a marker is read only without quotes, from column 1";
+  if (w.indented) return before + "a marker is read only from column 1";
   // Only a marker compared over more columns than its own (":GlobalParameters")
   // is written in column 1 and still not held.
   return "it is the marker only with blanks in columns " + plain_integer(static_cast<std::int64_t>(name.size()) + 1) +
@@ -69,21 +63,26 @@ struct Note {
   std::string text;
 };
 
-// True when a line between `from` and `to` (both excluded) holds a keyword
-// line of the section that the section does not read, with the same values,
-// in the lines it reads: what a start marker written twice leaves out of the
-// section is then lost.
-bool loses_a_keyword_line(const RunState& st, ParMarker start, std::int32_t from, std::int32_t to,
-                          std::span<const SectionKeyword> keywords) {
-  const SectionLines read = section_lines(st, start);
+// True when a line between `from` and `to` (both excluded) is lost to the
+// section: its first word is exactly one of the section's keywords (with its
+// comma where the keyword has one), and no line the section reads gives every
+// value it gives, the same. What a start marker written twice leaves out of
+// the section is then lost.
+bool lost_between(SectionReading& reading, std::int32_t from, std::int32_t to) {
+  RunState& st = reading.state();
+  const SectionLines read = reading.lines();
   for (std::int32_t k = from + 1; k < to; ++k) {
-    const SectionKeyword* row = keyword_of(st.LINE(k), keywords);
-    if (row == nullptr) continue;
+    const std::string& line = st.LINE(k);
+    const auto keywords = reading.keywords();
+    const auto row = std::find_if(keywords.begin(), keywords.end(),
+                                  [&](const SectionKeyword& r) { return begins_with_word(line, r.keyword); });
+    if (row == keywords.end()) continue;
+    const GivenValues lost = given_values(line, row->target);
     bool kept = false;
     for (std::int32_t j = read.first; j <= read.last && !kept; ++j) {
-      const SectionKeyword* other = keyword_of(st.LINE(j), keywords);
+      const SectionKeyword* other = reading.row_of(j);
       kept = other != nullptr && other->target.same_values_as(row->target) &&
-             gives_same_values(st.LINE(k), st.LINE(j), row->target);
+             covers_given(lost, given_values(st.LINE(j), row->target));
     }
     if (!kept) return true;
   }
@@ -101,71 +100,53 @@ ParMarker whole_section_holding(RunState& st, std::int32_t k, ParMarker besides)
   return kParMarkerCount;
 }
 
-// The keyword lines that a section read from line 1 takes against the user's
-// layout: those above `intendedStart` (0 when not known) and those that stand
-// in another section. Says which is the first and how many there are.
+// The lines a section takes in against the user's layout that change what it
+// stores: which is the first and how many there are ("line 32 of the
+// :GlobalParameters section is read as :alb (and 2 more lines)").
 struct TakenLines {
-  std::int32_t first = 0;
   std::int32_t count = 0;
-  std::string words;  // "line 32 of the :GlobalParameters section is read as :alb"
+  std::string words;
 };
 
-TakenLines lines_taken(RunState& st, ParMarker start, std::int32_t lastLine, std::int32_t intendedStart,
-                       std::span<const SectionKeyword> keywords) {
+TakenLines lines_taken(SectionReading& reading) {
+  RunState& st = reading.state();
   TakenLines taken;
-  for (std::int32_t k = 1; k <= lastLine; ++k) {
-    const SectionKeyword* row = keyword_of(st.LINE(k), keywords);
-    if (row == nullptr) continue;
-    const ParMarker other = whole_section_holding(st, k, start);
-    if (k > intendedStart && other == kParMarkerCount) continue;
+  for (const std::int32_t k : reading.losing_lines()) {
     if (taken.count++ > 0) continue;
-    taken.first = k;
+    const ParMarker other = whole_section_holding(st, k, reading.start());
     taken.words = line_text(k);
     if (other != kParMarkerCount) taken.words += " of the " + std::string(name_of(other)) + " section";
-    taken.words += " is read as " + std::string(keyword_name(row->keyword));
+    taken.words += " is read as " + std::string(keyword_name(reading.row_of(k)->keyword));
   }
-  if (taken.count > 1) taken.words += " (and " + plain_integer(taken.count - 1) + " more lines)";
+  if (taken.count == 2) taken.words += " (and 1 more line)";
+  if (taken.count > 2) taken.words += " (and " + plain_integer(taken.count - 1) + " more lines)";
   return taken;
 }
 
 }  // namespace
 
-LineWord line_word(std::string_view line) {
-  LineWord w;
-  const std::size_t n = std::min(line.size(), kWordColumns);
-  std::size_t i = 0;
-  while (i < n && (blank_char(line[i]) || line[i] == ',')) ++i;
-  w.indented = i > 0;
-  if (i < n && (line[i] == '#' || line[i] == '!')) {
-    w.remark = true;
-    return w;
-  }
-  while (i < n && quote_char(line[i])) {
-    w.quoted = true;
-    ++i;
-  }
-  std::size_t j = i;
-  while (j < n && !ends_seen_word(line[j])) ++j;
-  w.word = line.substr(i, j - i);
-  return w;
-}
-
-void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::span<const SectionKeyword> keywords) {
+void check_section_markers(SectionReading& reading) {
+  RunState& st = reading.state();
+  const ParMarker start = reading.start();
+  const ParMarker end = par_section_end(start);
   const std::int32_t s = st.ParSectionLines[start];
   const std::int32_t e = st.ParSectionLines[end];
   const std::string startName(name_of(start));
   const std::string endName(name_of(end));
   const std::string sectionName = "the " + startName + " section";
-  const bool readFromTop = s == 0 && e > 0 && section_lines(st, start).last > 0;
+  const bool readFromTop = s == 0 && e > 0 && reading.lines().last > 0;
 
-  // The lines that hold the start marker, and those that look like a marker.
+  // The lines that hold the start marker, the first line below the start
+  // marker that holds the end marker, and the lines that look like a marker.
   std::vector<std::int32_t> starts;
+  std::int32_t firstEnd = 0;
   std::vector<Lookalike> startLooks;
   std::vector<Lookalike> endLooks;
   for (std::int32_t k = 1; k <= st.parLineCount; ++k) {
     const std::string& line = st.LINE(k);
     const ParMarker held = par_marker_of(line);
     if (held == start) starts.push_back(k);
+    if (held == end && k > s && firstEnd == 0) firstEnd = k;
     if (held != kParMarkerCount) continue;
     const LineWord w = line_word(line);
     if (w.remark || w.word.empty()) continue;
@@ -184,19 +165,34 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
   const std::string noEnd = startName + " on line " + plain_integer(s) + " has no end marker below it and none of "
                             "the section's lines is read";
 
-  // A line that looks like the start marker. Where the section is read from
-  // line 1, the last such line above the end marker is where the user began
-  // it: the reading is right when no keyword line of the section stands above
-  // it nor in another section.
+  // The lines the user wrote for the section. Read from line 1, it was begun
+  // at the last line like its start marker above its end marker, if any, and
+  // the lines of the other sections are theirs. With its end marker written
+  // twice below its start marker and another section's marker between the
+  // copies, it was ended at the first copy (with none between, the first
+  // copy is the stray one: a line written twice within the section).
   std::int32_t intendedStart = 0;
-  if (readFromTop)
+  bool endTwice = false;
+  if (readFromTop) {
     for (const Lookalike& look : startLooks)
       if (look.line < e) intendedStart = look.line;
+    reading.set_meant({intendedStart + 1, e - 1}, true);
+  } else if (reading.whole() && firstEnd < e) {
+    for (std::int32_t k = firstEnd + 1; k < e && !endTwice; ++k) {
+      const ParMarker held = par_marker_of(st.LINE(k));
+      endTwice = held != kParMarkerCount && par_section_of(held) != reading.section();
+    }
+    if (endTwice) reading.set_meant({s + 1, firstEnd - 1}, false);
+  }
+
+  // A line that looks like the start marker. Where the section is read from
+  // line 1 and it is where the user began the section, the reading is right
+  // unless the lines taken in change what the section stores.
   for (const Lookalike& look : startLooks) {
     if (s == 0 && !readFromTop) {
       note_lookalike(look, start, notRead);
     } else if (look.line == intendedStart) {
-      const TakenLines taken = lines_taken(st, start, e - 1, intendedStart, keywords);
+      const TakenLines taken = lines_taken(reading);
       if (taken.count > 0)
         note_lookalike(look, start, sectionName + " is read from line 1, and " + taken.words);
     } else {
@@ -221,7 +217,7 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
   // what stands between the two is lost where the section does not read it
   // again below.
   bool startExplained = false;
-  if (starts.size() > 1 && loses_a_keyword_line(st, start, starts.front(), s, keywords)) {
+  if (starts.size() > 1 && lost_between(reading, starts.front(), s)) {
     const std::int32_t first = starts.front();
     std::string outcome;
     if (e > s) {
@@ -236,6 +232,17 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
     startExplained = true;
   }
 
+  // The end marker written twice: the section ends at the last one, and the
+  // lines between the two are read as part of it, which is named where that
+  // changes what it stores.
+  if (endTwice) {
+    const TakenLines taken = lines_taken(reading);
+    if (taken.count > 0)
+      notes.push_back({e, endName + " is also on line " + plain_integer(firstEnd) +
+                              "; the section ends at the last one, so " + lines_are(firstEnd + 1, e - 1) +
+                              " read as part of it, and " + taken.words});
+  }
+
   // A marker found without its partner.
   if (s > 0 && !endExplained && !startExplained) {
     if (e == 0) {
@@ -246,7 +253,7 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
     }
   }
   if (readFromTop && intendedStart == 0) {
-    const TakenLines taken = lines_taken(st, start, e - 1, 0, keywords);
+    const TakenLines taken = lines_taken(reading);
     if (taken.count > 0)
       notes.push_back({e, endName + " has no " + startName + " above it, so " + sectionName + " is read from line 1, and " +
                               taken.words});
@@ -255,7 +262,7 @@ void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::sp
   // The lines written for this section that no section reads: its keyword
   // lines in another section or outside every section, and its markers with
   // a keyword line joined to them.
-  const int section = par_section_of(start);
+  const int section = reading.section();
   for (std::int32_t k = 1; k <= st.parLineCount; ++k) {
     const ParLineReading& r = par_line_reading(st, k);
     if (r.heldBy != 0) continue;

@@ -10,39 +10,23 @@
 //
 // The checks warn, when the section is read, at the line concerned: a line
 // that looks like one of the section's markers without being one, a marker
-// found without its partner, a start marker written twice where the lines
-// between hold a keyword line that the section does not read below it, and
-// the lines that no section reads although they are written for this one: a
-// keyword line of the section that stands in another section or outside
-// every section, and one of the section's markers with a keyword line joined
-// to it. What is read and stored does not change.
+// found without its partner, a start marker written twice where a keyword
+// line between the two copies is lost, a start marker not found or an end
+// marker written twice where the lines the section takes in change what it
+// stores, and the lines that no section reads although they are written for
+// this one: a keyword line of the section that stands in another section or
+// outside every section, and one of the section's markers with a keyword line
+// joined to it. What is read and stored does not change.
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-
-#include "parameters/par_line_map.h"
-#include "parameters/par_section.h"
+#include "parameters/section_reading.h"
 #include "rundata/run_state.h"
 
 namespace kv {
 
-// The first word of a parameter file line as the eye takes it: blanks, tabs
-// and commas (empty spreadsheet cells) before it and opening quotes passed
-// over, ending at a blank, tab, comma, slash or quote.
-struct LineWord {
-  std::string_view word;
-  bool indented = false;  // blanks, tabs or commas stand before it
-  bool quoted = false;    // a quote stands before it
-  bool remark = false;    // the line is a remark: "#" or "!" before anything else
-};
-LineWord line_word(std::string_view line);
-
-// Warns about the markers of the section from `start` to `end` and about
-// the lines written for it that no section reads; `keywords` is the
-// section's table.
-void check_section_markers(RunState& st, ParMarker start, ParMarker end, std::span<const SectionKeyword> keywords);
+// Warns about the markers of the section that `reading` reads and about the
+// lines written for it that no section reads, and tells `reading` which lines
+// the user wrote for the section.
+void check_section_markers(SectionReading& reading);
 
 }  // namespace kv

@@ -41,7 +41,7 @@ std::vector<SectionKeyword> snow_parameter_keywords(RunState& st) {
 
 void read_snow_parameters(RunState& st) {
   const std::int64_t n = st.classcount;
-  read_section(st, SnowParLine, EndSnowParLine, snow_parameter_keywords(st));
+  read_section(st, SnowParLine, snow_parameter_keywords(st));
 
   // Rain and snow are told apart at no less than the warmest base temperature.
   for (std::int64_t i = 1; i <= n; ++i)

@@ -80,8 +80,9 @@ struct ParLineReading {
   // (a remark after "#" or "!" and quoted texts are passed over); empty for
   // none.
   std::string_view joined;
-  // The line has had its one warning.
-  bool warned = false;
+  std::string_view joinedKeyword;  // that keyword as its table writes it (with its comma)
+  std::int8_t joinedSection = -1;  // the section it is a keyword of; -1 for a marker
+  std::size_t joinedAt = 0;        // where that word begins on the line
 };
 
 struct ParameterStore {
@@ -102,6 +103,8 @@ struct ParameterStore {
   std::array<std::int32_t, kParMarkerCount> ParSectionLines{};
   // Entry k for line k (entry 0 unused); empty until the first section is read.
   std::vector<ParLineReading> parLineReadings;
+  // Entry k is set once line k has had its one warning (entry 0 unused).
+  std::vector<bool> parLinesWarned;
   // Leading comment lines (before ":GlobalParameters"), first 72 characters.
   Array1<std::string> PARFILECOMMENT;
   std::int32_t ncomment = 0;

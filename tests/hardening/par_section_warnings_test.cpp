@@ -102,12 +102,23 @@ TEST(ParSectionWarnings, SpoiltMarkersAndKeywordLinesAreNamedAndTheRunEndsAsBefo
        false},
 
       // A section without its start marker is read from line 1.
-      {"start marker missing, a line of another section taken", removed(86),
+      {"start marker missing, the line of another section it takes stored over", removed(86), {}, true},
+      {"start marker missing, a line taken whose keyword acts beyond its values",
+       both(removed(86), line_is(32, ":sublim_factor 0.1 0.1 0.1 0.1 0.1 0.1")),
        {"100: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line "
-        "1, and line 32 of the :GlobalParameters section is read as :alb",
-        "32: :albe is a keyword of :GlobalParameters; here it is read as the keyword :alb, which begins it; :alb "
-        "has 1 value for 6 classes; classes 2 to 6 keep their earlier values"},
+        "1, and line 32 of the :GlobalParameters section is read as :sublim_factor"},
        true},
+      // The routing section moved below the last one, its start marker in
+      // lower case: it is read from line 1 and takes the routing limits'
+      // lines as its own keywords, but its own lines store over every value.
+      {"a section moved, its start marker in lower case",
+       [](Lines& l) {
+         l.at(at(44)) = ":routingparameters";
+         const Lines block(l.begin() + 43, l.begin() + 61);
+         l.erase(l.begin() + 43, l.begin() + 61);
+         l.insert(l.begin() + 233, block.begin(), block.end());
+       },
+       {}, true},
       {"start marker missing, no line of another section taken", removed(44), {}, true},
       {"start marker padded by a spreadsheet, remarks above it", line_is(5, ":GlobalParameters,,,,,,"), {}, true},
 
@@ -127,6 +138,12 @@ TEST(ParSectionWarnings, SpoiltMarkersAndKeywordLinesAreNamedAndTheRunEndsAsBefo
         "on line 101, so none of its lines is read"},
        false},
       {"end marker written twice", inserted(51, ":EndRoutingParameters"), {}, true},
+      {"end marker written again at the end of the file", inserted(252, ":EndGlobalParameters"),
+       {"252: :EndGlobalParameters is also on line 42; the section ends at the last one, so lines 43 to 251 are "
+        "read as part of it, and line 184 of the :GlobalSnowParLimits section is read as :fmadjust (and 5 more "
+        "lines)"},
+       false},
+      {"a stray start marker above the first section", line_is(4, ":SnowParameters"), {}, true},
 
       // Keyword lines that the reader passes over.
       {"keyword misspelt", keyword_is(77, ":fpe"), {"77: :fpe is not read as the keyword :fpet" + notKeyword}, false},

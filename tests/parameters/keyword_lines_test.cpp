@@ -92,6 +92,9 @@ TEST(KeywordLines, LinesThatLookLikeAKeywordAndKeywordsGivenTwiceAreNamed) {
        unread, 1.0f},
       {"like two keywords", line_is(10, ":r 1.0 1.0 1.0"), {"10: :r is not read as the keyword :r3, or :r4" + tail},
        2.0f, 1.0f},
+      {"a keyword with its comma and no blank, in another section", line_is(3, ":ak2,0.05,0.0,0.03"),
+       {"3: :ak2 is a keyword of :HydrologicalParameters and stands in :GlobalParameters, so the line is not read"},
+       2.0f, 1.0f},
       {"a keyword of the global section in this one", line_is(10, ":a4, 0.03"),
        {"10: :a4 is a keyword of :GlobalParameters and stands in :HydrologicalParameters, so the line is not read"},
        2.0f, 1.0f},
@@ -107,6 +110,34 @@ TEST(KeywordLines, LinesThatLookLikeAKeywordAndKeywordsGivenTwiceAreNamed) {
       {"split where the keyword needs its comma", line_is(8, ":ak2 fs 0.05 0.0 0.03"),
        {"8: :ak2 fs is not read as the keyword :ak2fs" + tail}, 2.0f, 1.0f},
       {"split, the second part not of this section", line_is(9, ":fp dlt 2.0 1.0 2.5"), {}, unread, 1.0f},
+      // A slash or quote typed where a keyword needs its comma.
+      {"a slash in place of the comma", line_is(8, ":ak2/ 0.05 0.0 0.03"), {"8: :ak2/ is not read as the keyword :ak2," + tail},
+       2.0f, 1.0f},
+      {"a quote in place of the comma", line_is(3, ":a4' 0.03"), {"3: :a4' is not read as the keyword :a4," + tail},
+       2.0f, 1.0f},
+      {"a slash before the comma", line_is(3, ":a4/,0.03"), {"3: :a4/ is not read as the keyword :a4," + tail}, 2.0f,
+       1.0f},
+      {"a slash against the value", line_is(3, ":a4/0.03"), {"3: :a4/ is not read as the keyword :a4," + tail}, 2.0f,
+       1.0f},
+      // A character that shows as nothing before the keyword, as pasted text
+      // carries it, is named.
+      {"a no-break space before the keyword", line_is(9, "\xC2\xA0:fpet 2.0 1.0 2.5"),
+       {"9: :fpet is not read as the keyword :fpet (a no-break space stands before :fpet; a keyword is read only "
+        "from column 1), so the line is not read"},
+       unread, 1.0f},
+      {"a zero-width space before the keyword", line_is(9, "\xE2\x80\x8B:fpet 2.0 1.0 2.5"),
+       {"9: :fpet is not read as the keyword :fpet (a zero-width space stands before :fpet; a keyword is read only "
+        "from column 1), so the line is not read"},
+       unread, 1.0f},
+      {"a byte-order mark before a keyword that needs its comma", line_is(8, "\xEF\xBB\xBF:ak2, 0.05 0.0 0.03"),
+       {"8: :ak2 is not read as the keyword :ak2, (a byte-order mark stands before :ak2; a keyword is read only from "
+        "column 1), so the line is not read"},
+       2.0f, 1.0f},
+      {"a Latin-1 no-break space before the keyword", line_is(13, "\xA0:ak2fsdlt 1.0 -1.0 1.0"),
+       {"13: :ak2fsdlt is not read as the keyword :ak2fsdlt (a Latin-1 no-break space stands before :ak2fsdlt; a "
+        "keyword is read only from column 1), so the line is not read"},
+       2.0f, 0.0f},
+      {"a no-break space after the keyword", line_is(9, ":fpet\xC2\xA0 2.0 1.0 2.5"), {}, 2.0f, 1.0f},
       {"an empty cell before the keyword", line_is(9, ",:fpet 2.0 1.0 2.5"),
        {"9: :fpet is not read as the keyword :fpet (a keyword is read only from column 1), so the line is not read"},
        unread, 1.0f},
@@ -116,10 +147,36 @@ TEST(KeywordLines, LinesThatLookLikeAKeywordAndKeywordsGivenTwiceAreNamed) {
        {"10: :fpetdlt is a keyword of :HydrologicalParLimits; here it is read as the keyword :fpet, which begins it; "
         ":fpet is also on line 9, with other values; the values of this line replace those of line 9"},
        1.0f, 1.0f},
-      {"two lines joined", line_is(9, ":fpet 2.0 1.0 2.5 :ftall,0.8,1.0,0.9"),
+      // A line two sections read gets the warning of the first only.
+      {"a line read by two sections",
+       [](std::vector<std::string>& lines) {
+         lines.erase(lines.begin() + 11);
+         lines.insert(lines.begin() + 9, {":HydrologicalParLimits", ":fpetdlt 1.0 1.0 1.0 9.0"});
+       },
+       {"11: :fpetdlt is a keyword of :HydrologicalParLimits; here it is read as the keyword :fpet, which begins it; "
+        ":fpet has 4 values for 3 classes; value 4 is not read; :fpet is also on line 9, with other values; the "
+        "values of this line replace those of line 9"},
+       1.0f, 1.0f},
+      {"two lines joined", line_is(9, ":fpet 2.0 1.0 2.5 :ftall,0.7,1.0,0.9"),
        {"9: :fpet holds :ftall after its values, as two lines joined; the :ftall line is not read"}, 2.0f, 1.0f},
-      {"a comma keyword joined", line_is(9, ":fpet 2.0 1.0 2.5 :ak2, 0.05 0.0 0.03"),
+      {"a comma keyword joined", line_is(9, ":fpet 2.0 1.0 2.5 :ak2, 0.05 0.0 0.04"),
        {"9: :fpet holds :ak2 after its values, as two lines joined; the :ak2 line is not read"}, 2.0f, 1.0f},
+      // A keyword after the values is a joined line only with its comma, when
+      // a value follows it, and when the last line read as it gives other
+      // values; a remark that names a keyword or a found marker is quiet.
+      {"a comma keyword without its comma after the values", line_is(9, ":fpet 2.0 1.0 2.5 :ak2 0.05 0.0 0.04"), {},
+       2.0f, 1.0f},
+      {"joined, the same values on their own line below", line_is(9, ":fpet 2.0 1.0 2.5 :ftall,0.8,1.0,0.9"), {},
+       2.0f, 1.0f},
+      {"joined, the line below giving more values", line_is(9, ":fpet 2.0 1.0 2.5 :ftall 0.8"), {}, 2.0f, 1.0f},
+      {"a remark naming a keyword", line_is(9, ":fpet 2.0 1.0 2.5    was 2.1, see :ftall"), {}, 2.0f, 1.0f},
+      {"a remark naming a found marker", line_is(9, ":fpet 2.0 1.0 2.5 see :HydrologicalParLimits"), {}, 2.0f,
+       1.0f},
+      {"a marker joined that no line holds", both(line_is(10, ":ftall 0.8 1.0 0.9 :EndHydrologicalParameters"),
+                                                 line_is(11, "#")),
+       {"5: :HydrologicalParameters has no :EndHydrologicalParameters below it, so none of the section's lines is "
+        "read"},
+       0.0f, 1.0f},
       {"a marker joined", both(line_is(12, ":HydrologicalParLimits :ak2fsdlt 1.0 -1.0 1.0"), line_is(13, "#")),
        {"12: :HydrologicalParLimits holds :ak2fsdlt after it, as two lines joined; the :ak2fsdlt line is not read"},
        2.0f, 0.0f},

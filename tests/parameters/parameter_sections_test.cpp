@@ -536,11 +536,40 @@ TEST(ParSections, LinesThatDoNotReadWholeAreNamed) {
        ":GlobalParameters\n:iopt 0 2\n:a7, 0.9 0.95 1E5\n:EndGlobalParameters\n",
        "2: :iopt has 2 values where it takes 1; value 2 is not read\n"
        "3: :a7 has 3 values where it takes 1; values 2 to 3 are not read\n"},
+      // The item right after a line's last value that continues its number,
+      // as a hand splits one: the reader takes the number without it.
+      {"an exponent typed apart from the last value",
+       ":GlobalParameters\n:tlapse 6.5 E-03\n:smoothdist 4.0,e+4\n:a7, 0.9 E5 # from 2019\n:a8, 0.1\tD-03\n"
+       ":EndGlobalParameters\n:RoutingParameters\n:flz 1.0E-05 4.0 E-06\n:EndRoutingParameters\n",
+       "2: the value of :tlapse is read as 6.5, without the E-03 after it; write an exponent against its number: "
+       "6.5E-03\n"
+       "3: the value of :smoothdist is read as 4.0, without the e+4 after it; write an exponent against its number: "
+       "4.0e+4\n"
+       "4: the value of :a7 is read as 0.9, without the E5 after it; write an exponent against its number: 0.9E5\n"
+       "5: the value of :a8 is read as 0.1, without the D-03 after it; write an exponent against its number: "
+       "0.1D-03\n"
+       "8: value 2 of :flz is read as 4.0, without the E-06 after it; write an exponent against its number: "
+       "4.0E-06\n"},
+      {"a quotient and a power of ten after the last value",
+       ":GlobalParameters\n:rlapse 6.5/1000\n:elvref 3.5 x10^2\n:tton 1 *10**-3\n:EndGlobalParameters\n" + limits +
+           ":recdlt 1 1 1/2\n" + endLimits,
+       "2: the value of :rlapse is read as 6.5: the slash in 6.5/1000 ends the values; write the value as one "
+       "number\n"
+       "3: the value of :elvref is read as 3.5, without the x10^2 after it; write a power of ten as an exponent: "
+       "3.5E2\n"
+       "4: the value of :tton is read as 1, without the *10**-3 after it; write a power of ten as an exponent: "
+       "1E-3\n"
+       "10: value 3 of :recdlt is read as 1: the slash in 1/2 ends the values; write the value as one number\n"},
+      {"units and words after the last value",
+       ":GlobalParameters\n:a1, 1 m\n:a2, 2 (m)\n:a3, 3 mm/day\n:a4, 4 d-1\n:a6, 6 d50\n:a9, 9 was 0.2\n"
+       ":a10 1 ! calibrated 2019\n:a11 1 D5\n:lat 50.9 E\n:tlapse 0.0065 e-\n:rlapse 1 E-3x\n:iopt 0 E2\n"
+       ":EndGlobalParameters\n",
+       ""},
       {"a line already warned gets that warning only", limits + ":recdlt 1 1 x 4 5\n:reclow 1 / 1 1 4\n" + endLimits,
        "5: value 3 of :recdlt is not a number: x; class 3 keeps its earlier value\n"
        "6: :reclow ends at a slash after 1 value for 3 classes; classes 2 to 3 keep their earlier values\n"},
       {"clean lines",
-       ":GlobalParameters\n:a1,1\n:a5, 0.985\n:a10 1 # 2\n:a12 1 /2\n:tlapse 0.0065/2\n:EndGlobalParameters\n" +
+       ":GlobalParameters\n:a1,1\n:a5, 0.985\n:a10 1 # 2\n:a12 1 /2\n:tlapse 0.0065 /2\n:EndGlobalParameters\n" +
            hydro +
            ":ClassName 'Mixed Forest' water crop\n:ds,\t1 1 1\n:dsfs 1 1 1\n:ak2fs 1 1 1\n:r4 1 1 1\n"
            ":fpet 1 1 1 # a remark\n:rec 1 1 1 mm/day 4\n:retn 1 1 1 /\n:r3, 3*1\n:r3fs 1 2*1 ,,,,\n"

@@ -95,6 +95,14 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
        kept},
       {"end marker in another case", line_is(16, ":ENDSNOWPARAMETERS"),
        {"16: :ENDSNOWPARAMETERS is not read as the section marker :EndSnowParameters " + asWritten + noEnd}, kept},
+      {"end marker after a no-break space", line_is(16, "\xC2\xA0:EndSnowParameters"),
+       {"16: :EndSnowParameters is not read as the section marker :EndSnowParameters (a no-break space stands before "
+        ":EndSnowParameters; a marker is read only from column 1), so " + noEnd},
+       kept},
+      {"end marker after a Latin-1 no-break space", line_is(16, "\xA0:EndSnowParameters"),
+       {"16: :EndSnowParameters is not read as the section marker :EndSnowParameters (a Latin-1 no-break space "
+        "stands before :EndSnowParameters; a marker is read only from column 1), so " + noEnd},
+       kept},
       {"end marker quoted", line_is(16, "\":EndSnowParameters\",,,"),
        {"16: :EndSnowParameters is not read as the section marker :EndSnowParameters (a marker is read only "
         "without quotes, from column 1), so " + noEnd},
@@ -111,38 +119,47 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
             "the line is passed over",
         "13: :SnowParameters has no :EndSnowParameters below it, so none of the section's lines is read"},
        kept},
-      // The start marker not found: the section is read from line 1.
-      {"start marker missing", line_is(13, ""),
-       {"16: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line 1, "
-        "and line 4 of the :GlobalParameters section is read as :alb",
-        "4: " + albe},
-       0.5f},
-      {"start marker misspelt", line_is(13, ":SnowParameter"),
+      // The start marker not found: the section is read from line 1, and
+      // takes the keyword lines of the sections above. Named where that
+      // changes what it stores: a line whose values stand (none of the
+      // section's own lines stores over them). The :albe line, read as :alb,
+      // is stored over by the section's own :alb line, and read by its own
+      // section too: that loses nothing.
+      {"start marker missing, the line it takes stored over", line_is(13, ""), {}, 0.5f},
+      {"start marker misspelt, the line it takes stored over", line_is(13, ":SnowParameter"), {}, 0.5f},
+      {"start marker misspelt, a line of another section taken",
+       both(line_is(13, ":SnowParameter"), line_is(3, ":tipm 0.1 0.1 0.1")),
        {"13: :SnowParameter is not read as the section marker :SnowParameters " + asWritten +
-        "the :SnowParameters section is read from line 1, and line 4 of the :GlobalParameters section is read as "
-        ":alb",
-        "4: " + albe},
+        "the :SnowParameters section is read from line 1, and line 3 of the :GlobalParameters section is read as "
+        ":tipm"},
        0.5f},
-      {"start marker missing, three lines of other sections taken",
+      {"start marker missing, two lines of other sections taken",
        both(line_is(13, ""), both(line_is(3, ":tipm 0.1 0.1 0.1"), line_is(10, ":rho 0.3 0.3 0.3"))),
        {"16: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line 1, "
-        "and line 3 of the :GlobalParameters section is read as :tipm (and 2 more lines)",
-        "4: " + albe},
+        "and line 3 of the :GlobalParameters section is read as :tipm (and 1 more line)"},
+       0.5f},
+      {"start marker missing, three lines of other sections taken",
+       both(line_is(13, ""), both(line_is(3, ":tipm 0.1 0.1 0.1"),
+                                  both(line_is(10, ":rho 0.3 0.3 0.3"), line_is(4, ":uadj 0.1 0.1 0.1")))),
+       {"16: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line 1, "
+        "and line 3 of the :GlobalParameters section is read as :tipm (and 2 more lines)"},
        0.5f},
       {"start marker missing, no line of another section taken", line_is(7, ""), {}, 0.5f},
       {"start marker misspelt, no line of another section taken", line_is(7, ":HydrolgicalParameters"), {}, 0.5f},
-      {"start marker in another case, a line of the section above it", both(line_is(7, ":hydrologicalparameters"),
-                                                                          line_is(6, ":fpet 1 1 1")),
+      {"start marker in another case, a line of the section above it",
+       both(line_is(7, ":hydrologicalparameters"), line_is(6, ":ftall 1 1 1")),
        {"7: :hydrologicalparameters is not read as the section marker :HydrologicalParameters " + asWritten +
-        "the :HydrologicalParameters section is read from line 1, and line 6 is read as :fpet"},
+        "the :HydrologicalParameters section is read from line 1, and line 6 is read as :ftall"},
        0.5f},
+      {"start marker in another case, a line above it stored over below",
+       both(line_is(7, ":hydrologicalparameters"), line_is(6, ":fpet 1 1 1")), {}, 0.5f},
       // A spreadsheet pads the marker with commas, so columns 18 and 19 are
       // not blank: the section is read from line 1, which holds remarks only.
       {"spreadsheet-padded start of the first section", line_is(2, ":GlobalParameters,,,,"), {}, 0.5f},
       {"padded start of the first section below a keyword line",
-       both(line_is(2, ":GlobalParameters,,,,"), line_is(1, ":iopt 0")),
+       both(line_is(2, ":GlobalParameters,,,,"), line_is(1, ":itype 1")),
        {"2: :GlobalParameters is not read as the section marker :GlobalParameters (it is the marker only with blanks "
-        "in columns 18 and 19), so the :GlobalParameters section is read from line 1, and line 1 is read as :iopt"},
+        "in columns 18 and 19), so the :GlobalParameters section is read from line 1, and line 1 is read as :itype"},
        0.5f},
       // Neither marker found: the section counts as absent.
       {"both markers in lower case", both(line_is(13, ":snowparameters"), line_is(16, ":endsnowparameters")),
@@ -168,6 +185,24 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
         "read"},
        0.5f},
       {"start marker twice, no line of the section between", line_is(6, ":SnowParameters"), {}, 0.5f},
+      // Only a line whose first word is exactly one of the section's keywords
+      // counts (":albe" is no snow line), and it loses nothing where a line
+      // below gives every value it gives, the same.
+      {"start marker twice, the first above every section", line_is(1, ":SnowParameters"), {}, 0.5f},
+      {"start marker twice, a shorter line between",
+       [](std::vector<std::string>& l) {
+         l[11] = ":SnowParameters";
+         l.insert(l.begin() + 12, ":fm, 0.1 0.2");
+       },
+       {}, 0.5f},
+      {"start marker twice, a line between with another value",
+       [](std::vector<std::string>& l) {
+         l[11] = ":SnowParameters";
+         l.insert(l.begin() + 12, ":fm, 0.1 0.25");
+       },
+       {"14: :SnowParameters is also on line 12; the section begins at the last one, so line 13 is not read as part "
+        "of it"},
+       0.5f},
       {"start marker twice, the last below the end marker", line_is(17, ":SnowParameters"),
        {"17: :SnowParameters is also on line 13; the section begins at the last one, below its :EndSnowParameters "
         "on line 16, so none of its lines is read"},
@@ -186,6 +221,17 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
       {"markers twice on neighbouring lines", both(line_is(12, ":SnowParameters"), line_is(17, ":EndSnowParameters")),
        {}, 0.5f},
       {"end marker also above the start marker", line_is(12, ":EndSnowParameters"), {}, 0.5f},
+      // An end marker written again below another section's marker: the
+      // section reads on to it, which is named where the lines it takes in
+      // change what it stores.
+      {"end marker written again at the end of the file",
+       [](std::vector<std::string>& l) { l.push_back(":EndGlobalParameters"); },
+       {"21: :EndGlobalParameters is also on line 5; the section ends at the last one, so lines 6 to 20 are read as "
+        "part of it, and line 19 of the :GlobalParLimits section is read as :rlapse"},
+       0.5f},
+      {"end marker written again, the lines it takes in change nothing",
+       both(line_is(4, ":rlapse -1.0"), [](std::vector<std::string>& l) { l.push_back(":EndGlobalParameters"); }),
+       {}, 0.5f},
       // Markers and lines like them on the file's first and last lines.
       {"marker on line 1, a line of another section below it",
        [](std::vector<std::string>& l) {
@@ -257,46 +303,6 @@ TEST(SectionMarkers, NoMarkerLooksLikeAnother) {
       EXPECT_EQ(resemblance(one, other, Swaps::Yes), Resemblance::Unlike) << one << " / " << other;
     }
   }
-}
-
-TEST(SectionMarkers, LineWordIsTheFirstWordAsTheEyeTakesIt) {
-  struct Row {
-    const char* line;
-    const char* word;
-    bool indented;
-    bool quoted;
-    bool remark;
-  };
-  const Row rows[] = {
-      {":fpet 2.0", ":fpet", false, false, false},
-      {":fm,0.1", ":fm", false, false, false},
-      {":ClassName/x", ":ClassName", false, false, false},
-      {"\t :FPET\t2.0", ":FPET", true, false, false},
-      {"'':fpet'' 2.0", ":fpet", false, true, false},
-      {"  \":EndSnowParameters\",,", ":EndSnowParameters", true, true, false},
-      {"#:fpet 2.0", "", false, false, true},
-      {"   ! switched off", "", true, false, true},
-      {",,,,", "", true, false, false},
-      {",:a5dlt 1.0", ":a5dlt", true, false, false},
-      {"", "", false, false, false},
-      {" \t ", "", true, false, false},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.line);
-    const LineWord w = line_word(r.line);
-    EXPECT_EQ(w.word, r.word);
-    EXPECT_EQ(w.indented, r.indented);
-    EXPECT_EQ(w.quoted, r.quoted);
-    EXPECT_EQ(w.remark, r.remark);
-  }
-}
-
-TEST(SectionMarkers, OnlyTheStartOfALongLineIsLookedAt) {
-  // A word past the columns a marker can stand in is no word of the line.
-  const std::string far = std::string(ParameterStore::kParLineLength, ' ') + ":EndSnowParameters";
-  EXPECT_EQ(line_word(far).word, "");
-  const std::string longWord(100000, 'x');
-  EXPECT_EQ(line_word(longWord).word.size(), ParameterStore::kParLineLength);
 }
 
 }  // namespace
