@@ -70,21 +70,12 @@ struct Note {
 // the section is then lost.
 bool lost_between(SectionReading& reading, std::int32_t from, std::int32_t to) {
   RunState& st = reading.state();
-  const SectionLines read = reading.lines();
+  const auto keywords = reading.keywords();
   for (std::int32_t k = from + 1; k < to; ++k) {
     const std::string& line = st.LINE(k);
-    const auto keywords = reading.keywords();
     const auto row = std::find_if(keywords.begin(), keywords.end(),
                                   [&](const SectionKeyword& r) { return begins_with_word(line, r.keyword); });
-    if (row == keywords.end()) continue;
-    const GivenValues lost = given_values(line, row->target);
-    bool kept = false;
-    for (std::int32_t j = read.first; j <= read.last && !kept; ++j) {
-      const SectionKeyword* other = reading.row_of(j);
-      kept = other != nullptr && other->target.same_values_as(row->target) &&
-             covers_given(lost, given_values(st.LINE(j), row->target));
-    }
-    if (!kept) return true;
+    if (row != keywords.end() && !reading.gives_again(given_values(line, row->target), row->target)) return true;
   }
   return false;
 }

@@ -128,17 +128,32 @@ bool SectionReading::own_section_reads(std::int32_t k) {
   return (r.readBy & (1u << r.keywordSection)) != 0;
 }
 
-// True when a line the section reads after the one at `index` gives value
-// `value` (0-based) of the same target.
-bool SectionReading::later_stores_over(std::size_t index, std::int64_t value) {
-  const ValueTarget& target = read_[index].row->target;
-  const auto v = static_cast<std::size_t>(value);
-  for (std::size_t j = index + 1; j < read_.size(); ++j) {
-    if (!read_[j].row->target.same_values_as(target)) continue;
-    const GivenValues& later = given(j);
-    if (v < later.values.size() && later.values[v]) return true;
+void SectionReading::work_out_stores() {
+  if (stored_) return;
+  stored_ = true;
+  const std::vector<ReadLine>& lines = read_lines();
+  // Lines whose keywords fill the same values form one group.
+  std::vector<const ValueTarget*> targets;
+  group_.resize(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ValueTarget& target = lines[i].row->target;
+    std::size_t g = 0;
+    while (g < targets.size() && !targets[g]->same_values_as(target)) ++g;
+    if (g == targets.size()) targets.push_back(&target);
+    group_[i] = g;
   }
-  return false;
+  // One pass from the last line up: which of a line's values a later line
+  // gives again.
+  std::vector<std::vector<char>> givenLater(targets.size());
+  storedOver_.resize(lines.size());
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    const std::vector<std::optional<std::string>>& values = given(i).values;
+    std::vector<char>& later = givenLater[group_[i]];
+    if (later.size() < values.size()) later.resize(values.size(), 0);
+    storedOver_[i].assign(later.begin(), later.begin() + static_cast<std::ptrdiff_t>(values.size()));
+    for (std::size_t v = 0; v < values.size(); ++v)
+      if (values[v]) later[v] = 1;
+  }
 }
 
 // True when the read of the line at `index` fails and that stands: a read
@@ -155,36 +170,52 @@ bool SectionReading::read_fails_for_good(std::size_t index) {
 std::vector<std::int32_t> SectionReading::losing_lines() {
   std::vector<std::int32_t> losing;
   const std::vector<ReadLine>& lines = read_lines();
+  bool anyTaken = false;
+  for (const ReadLine& line : lines) anyTaken = anyTaken || taken_in(line.line);
+  if (!anyTaken) return losing;
+  work_out_stores();
+  // What the section's own lines leave in each value of each group.
+  std::vector<std::vector<const std::optional<std::string>*>> ownOfGroup(lines.size());
+  for (std::size_t j = 0; j < lines.size(); ++j) {
+    if (taken_in(lines[j].line)) continue;
+    const std::vector<std::optional<std::string>>& values = given(j).values;
+    std::vector<const std::optional<std::string>*>& left = ownOfGroup[group_[j]];
+    if (left.size() < values.size()) left.resize(values.size(), nullptr);
+    for (std::size_t v = 0; v < values.size(); ++v)
+      if (values[v]) left[v] = &values[v];
+  }
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const std::int32_t k = lines[index].line;
     if (!taken_in(k)) continue;
-    const SectionKeyword& row = *lines[index].row;
-    bool loses = static_cast<bool>(row.after) || !own_section_reads(k) || read_fails_for_good(index);
+    bool loses = static_cast<bool>(lines[index].row->after) || !own_section_reads(k) || read_fails_for_good(index);
     const std::vector<std::optional<std::string>>& values = given(index).values;
+    const std::vector<const std::optional<std::string>*>& left = ownOfGroup[group_[index]];
     for (std::size_t v = 0; v < values.size() && !loses; ++v) {
-      if (!values[v] || later_stores_over(index, static_cast<std::int64_t>(v))) continue;
+      if (!values[v] || storedOver_[index][v]) continue;
       // The line leaves this value: lost unless the section's own lines
       // store the same one there.
-      const std::optional<std::string>* own = nullptr;
-      for (std::size_t j = 0; j < lines.size(); ++j) {
-        if (taken_in(lines[j].line) || !lines[j].row->target.same_values_as(row.target)) continue;
-        const GivenValues& theirs = given(j);
-        if (v < theirs.values.size() && theirs.values[v]) own = &theirs.values[v];
-      }
-      loses = own == nullptr || *own != values[v];
+      loses = v >= left.size() || left[v] == nullptr || *left[v] != values[v];
     }
     if (loses) losing.push_back(k);
   }
   return losing;
 }
 
+bool SectionReading::gives_again(const GivenValues& values, const ValueTarget& target) {
+  const std::vector<ReadLine>& lines = read_lines();
+  for (std::size_t j = 0; j < lines.size(); ++j)
+    if (lines[j].row->target.same_values_as(target) && covers_given(values, given(j))) return true;
+  return false;
+}
+
 bool SectionReading::misreading_loses(std::int32_t k) {
   const std::size_t index = index_of(k);
   if (index >= read_.size() || read_[index].line != k) return true;
   if (read_[index].row->after || !own_section_reads(k) || read_fails_for_good(index)) return true;
+  work_out_stores();
   const std::vector<std::optional<std::string>>& values = given(index).values;
   for (std::size_t v = 0; v < values.size(); ++v)
-    if (values[v] && !later_stores_over(index, static_cast<std::int64_t>(v))) return true;
+    if (values[v] && !storedOver_[index][v]) return true;
   return false;
 }
 

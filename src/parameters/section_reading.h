@@ -80,6 +80,10 @@ class SectionReading {
   // value it gives, with nothing more to its keyword.
   bool misreading_loses(std::int32_t k);
 
+  // True when a line the section reads as a keyword that fills the values of
+  // `target` gives every value of `values`, the same.
+  bool gives_again(const GivenValues& values, const ValueTarget& target);
+
   // The row of the table that line k is read as (nullptr for none).
   const SectionKeyword* row_of(std::int32_t k) const;
 
@@ -94,7 +98,10 @@ class SectionReading {
   std::size_t index_of(std::int32_t k);
   bool stands_in_other_section(std::int32_t k);
   bool own_section_reads(std::int32_t k);
-  bool later_stores_over(std::size_t index, std::int64_t value);
+  // Works out, once, which of each line's values a later line of the same
+  // values gives again (storedOver_), by groups of lines whose keywords fill
+  // the same values (group_).
+  void work_out_stores();
   bool read_fails_for_good(std::size_t index);
 
   RunState& st_;
@@ -107,6 +114,9 @@ class SectionReading {
   bool listed_ = false;
   std::vector<ReadLine> read_;
   std::vector<std::optional<GivenValues>> given_;
+  bool stored_ = false;
+  std::vector<std::size_t> group_;
+  std::vector<std::vector<char>> storedOver_;
 };
 
 }  // namespace kv
