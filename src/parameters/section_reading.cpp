@@ -51,8 +51,6 @@ GivenValues given_values(std::string_view line, const ValueTarget& target) {
   return read_given<float>(line, n, 0.0f);
 }
 
-bool same_given(const GivenValues& a, const GivenValues& b) { return a.values == b.values; }
-
 bool replaces_given(const GivenValues& earlier, const GivenValues& later) {
   for (std::size_t i = 0; i < earlier.values.size() && i < later.values.size(); ++i)
     if (earlier.values[i] && later.values[i] && *earlier.values[i] != *later.values[i]) return true;

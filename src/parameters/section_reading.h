@@ -33,9 +33,6 @@ struct GivenValues {
 };
 GivenValues given_values(std::string_view line, const ValueTarget& target);
 
-// True when two lines give the same values: in each place the same value, or
-// none from either line.
-bool same_given(const GivenValues& a, const GivenValues& b);
 // True when `later` gives another value in a place where `earlier` gives one.
 bool replaces_given(const GivenValues& earlier, const GivenValues& later);
 // True when `b` gives every value that `a` gives, the same.
