@@ -73,9 +73,11 @@ std::vector<std::string> tracer_changes(const RunState& st) {
           "named glacier"};
 }
 
-void warn_switch(RunState& st, char flag, const std::string& where, std::string_view keyword,
-                 std::string_view checks, const std::vector<std::string>& changes) {
-  if (flag != 'Y' || where.empty() || changes.empty()) return;
+// The warning at the line `where` of a switch read as Y, when y would bring
+// `changes`.
+void warn_switch(RunState& st, const std::string& where, std::string_view keyword, std::string_view checks,
+                 const std::vector<std::string>& changes) {
+  if (where.empty() || changes.empty()) return;
   warn(st, where + ": " + std::string(keyword) + " is read as Y, and " + std::string(checks) +
                " only for a lower-case y; with y, " + joined(changes));
 }
@@ -84,11 +86,11 @@ void warn_switch(RunState& st, char flag, const std::string& where, std::string_
 
 void warn_switches_not_lower_case(RunState& st) {
   if (st.wetflg == 'Y')
-    warn_switch(st, st.wetflg, st.wetflgWhere, ":wetflg",
+    warn_switch(st, st.wetflgWhere, ":wetflg",
                 "the wetland pair copy, the wetland channel checks and the wetland class check run",
                 wetland_changes(st));
   if (st.trcflg == 'Y')
-    warn_switch(st, st.trcflg, st.trcflgWhere, ":trcflg", "the tracer check runs", tracer_changes(st));
+    warn_switch(st, st.trcflgWhere, ":trcflg", "the tracer check runs", tracer_changes(st));
 }
 
 }  // namespace kv
