@@ -46,6 +46,17 @@ constexpr std::array<SwitchCopy, 33> kSwitchCopies{{
     {&P::nbsflg, &S::nbsflg},         {&P::fewsflg, &S::fewsflg},     {&P::netcdfoutflg, &S::netcdfoutflg},
 }};
 
+}  // namespace
+
+char EventSettings::*run_wide_switch(char EventParam::*field) {
+  if (field == &P::nudgeflg) return &S::nudgeflg;
+  for (const SwitchCopy& s : kSwitchCopies)
+    if (s.field == field) return s.copy;
+  return nullptr;
+}
+
+namespace {
+
 // Day of the year on which the event starts. Only months 1 to 24 have a
 // table entry; any other month (0 when the file gives none) gives day 0.
 // A day so large that the sum leaves the 32-bit range gives day 0 as well.

@@ -21,10 +21,15 @@ class EventKeywordsSet {
   // another value. Two keywords that fill one field are two keywords here.
   void note(RunState& rs, std::string_view keyword, const std::string& value, const std::string& where, long line);
 
+  // Where the line that last stored `keyword` stands ("file:line"); empty
+  // when no line stored it.
+  std::string where(std::string_view keyword) const;
+
  private:
   struct Setting {
     long line = 0;
     std::string value;
+    std::string where;
   };
   std::map<std::string, Setting, std::less<>> settings_;
 };

@@ -268,6 +268,7 @@ int PARSEEVENTPARAM(Console& console, EventParam& event, std::string_view KEYWOR
       // A Kenue switch stands for the EnSim switch as well.
       if (entry->flag == &EventParam::kenueflg) event.ensimflg = value[0];
       line.value = value;
+      line.switchField = entry->flag;
       break;
     }
     case Target::FileName:

@@ -32,11 +32,14 @@ struct StoredFileName {
 // a keyword whose value is kept nowhere. Otherwise `value` is the value the
 // keyword's field now holds, as text that is equal for two lines exactly
 // when they store the same value (a number as read, so 2 and 2.0 are one
-// real; a switch's character; a file name as its slot keeps it).
+// real; a switch's character; a file name as its slot keeps it). For a
+// switch, `switchField` is the record's switch that the line set (nullptr
+// for any other keyword).
 struct StoredValue {
   bool stored = false;
   std::string value;
   StoredFileName fileName;
+  char EventParam::*switchField = nullptr;
 };
 
 // Stores the value of one keyword line in the field the keyword names.

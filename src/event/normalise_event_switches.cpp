@@ -52,6 +52,26 @@ constexpr std::array<KeptSwitch, 18> kKeptSwitches{{
     {&S::tb0flg, &F::tb0flg},         {&S::xmlflg, &F::xmlflg},       {&S::netcdfoutflg, &F::netcdfoutflg},
 }};
 
+// The letter mark that the first event's value `c` of switch `copy` sets:
+// "a" for an a or A of ensimflg, grdflg, ntrlflg and smrflg (the letter
+// stands for "y"), "j" for a j or J of ensimflg (the Kenue format); the zero
+// character when it sets none.
+char letter_mark(char S::*copy, char c) {
+  const bool lettered = copy == &S::ensimflg || copy == &S::grdflg || copy == &S::ntrlflg || copy == &S::smrflg;
+  if (lettered && (c == 'a' || c == 'A')) return 'a';
+  if (copy == &S::ensimflg && (c == 'j' || c == 'J')) return 'j';
+  return '\0';
+}
+
+// A switch copy's character after the case and blank folding: its upper-case
+// letters among `f.letters` to lower case, then N to n, then a blank to n.
+char folded(const FoldedSwitch& f, char c) {
+  if (c >= 'A' && c <= 'Z' && f.letters.find(c) != std::string_view::npos) c = static_cast<char>(c - 'A' + 'a');
+  if (c == 'N') c = 'n';
+  if (c == ' ') c = 'n';
+  return c;
+}
+
 bool outside_shift_bounds(float shift) { return shift < -0.01f || shift > 0.01f; }
 
 // The first event's switches, report interval and letter marks.
@@ -87,11 +107,10 @@ void keep_first_event(RunState& rs) {
   first.xmlflg = rs.xmlflg;
   first.netcdfoutflg = rs.netcdfoutflg;
 
-  if (rs.ensimflg == 'a' || rs.ensimflg == 'A') rs.ensimflgMark = 'a';
-  if (rs.ensimflg == 'j' || rs.ensimflg == 'J') rs.ensimflgMark = 'j';
-  if (rs.grdflg == 'a' || rs.grdflg == 'A') rs.grdflgMark = 'a';
-  if (rs.ntrlflg == 'a' || rs.ntrlflg == 'A') first.ntrlflg = 'a';
-  if (rs.smrflg == 'a' || rs.smrflg == 'A') rs.smrflgMark = 'a';
+  if (const char mark = letter_mark(&S::ensimflg, rs.ensimflg)) rs.ensimflgMark = mark;
+  if (const char mark = letter_mark(&S::grdflg, rs.grdflg)) rs.grdflgMark = mark;
+  if (const char mark = letter_mark(&S::ntrlflg, rs.ntrlflg)) first.ntrlflg = mark;
+  if (const char mark = letter_mark(&S::smrflg, rs.smrflg)) rs.smrflgMark = mark;
 }
 
 // A later event runs with the first event's switches and report interval.
@@ -101,19 +120,13 @@ void restore_first_event(RunState& rs) {
   if (rs.firstEvent.ntrlflg == 'a') rs.ntrlflg = 'a';
 }
 
-// Upper-case letters to lower case, then N to n, then a blank to n.
+// Upper-case letters to lower case, then N to n, then a blank to n; each
+// copy is folded on its own.
 void fold_switches(RunState& rs) {
-  auto target = [&rs](const FoldedSwitch& f) -> char& {
-    return f.runWide != nullptr ? rs.*(f.runWide) : rs.firstEvent.*(f.first);
-  };
   for (const FoldedSwitch& f : kFoldedSwitches) {
-    char& c = target(f);
-    if (c >= 'A' && c <= 'Z' && f.letters.find(c) != std::string_view::npos) c = static_cast<char>(c - 'A' + 'a');
+    char& c = f.runWide != nullptr ? rs.*(f.runWide) : rs.firstEvent.*(f.first);
+    c = folded(f, c);
   }
-  for (const FoldedSwitch& f : kFoldedSwitches)
-    if (target(f) == 'N') target(f) = 'n';
-  for (const FoldedSwitch& f : kFoldedSwitches)
-    if (target(f) == ' ') target(f) = 'n';
 }
 
 void check_switch_combinations(RunState& rs) {
@@ -201,6 +214,28 @@ void set_temperature_shift(RunState& rs, bool firstEvent) {
 }
 
 }  // namespace
+
+char switch_as_run_uses(char EventParam::*field, char written) {
+  // The header and reset switches are on for y in either case, the
+  // structure-file switch for a lower-case y only.
+  if (field == &EventParam::hdrflg || field == &EventParam::resetflg)
+    return written == 'y' || written == 'Y' ? 'y' : 'n';
+  if (field == &EventParam::writestr) return written == 'y' ? 'y' : 'n';
+  // A Kenue switch stands for the EnSim switch.
+  if (field == &EventParam::kenueflg) field = &EventParam::ensimflg;
+  char S::*const copy = run_wide_switch(field);
+  // nbsflg is tested before its copy is folded (the report interval).
+  if (copy == nullptr || copy == &S::nbsflg) return written;
+  char c = written;
+  const char mark = letter_mark(copy, c);
+  if (mark == 'a') c = 'y';
+  if (mark == 'j') c = 'j';
+  for (const FoldedSwitch& f : kFoldedSwitches)
+    if (f.runWide == copy) return folded(f, c);
+  // Folded in the first event's copy only, or never: the run reads the
+  // run-wide copy as written.
+  return written;
+}
 
 void NORMALISE_EVENT_SWITCHES(RunState& rs, float& precipScale) {
   const bool firstEvent = rs.eventNumber == 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "event/read_evt.h"
+#include "generator/check_list_bounds.h"
 #include "generator/check_list_limits.h"
 #include "generator/check_list_names.h"
 #include "generator/result_file.h"
@@ -145,6 +146,7 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
   WRITE_HYDRO_TEMPLATE_LINES(rs);
   WRITE_SNOW_TEMPLATE_LINES(rs);
   CHECK_LIST_LIMITS(rs);
+  CHECK_LIST_BOUNDS(rs);
   CHECK_LIST_NAMES(rs);
 
   show_end_box(rs);

@@ -50,6 +50,8 @@ struct ListedParameter {
 // value is what the model's parameter file will hold, so it carries the full
 // precision of the list.
 inline constexpr int kListedDigits = 6;
+// The width of the value and limit fields of a list row.
+inline constexpr int kListedNumberWidth = 14;
 
 // All 35, in the order of the parameter list.
 std::span<const ListedParameter> listed_parameters();

@@ -11,7 +11,9 @@ namespace {
 // Value, lower limit and upper limit, then the transformation and format
 // words Ostrich expects.
 void finish_row(LineBuilder& row, float value, float low, float high) {
-  row.real(value, 14, kListedDigits).real(low, 14, kListedDigits).real(high, 14, kListedDigits);
+  row.real(value, kListedNumberWidth, kListedDigits)
+      .real(low, kListedNumberWidth, kListedDigits)
+      .real(high, kListedNumberWidth, kListedDigits);
   row.text(" none ", 6).text(" none ", 6).text(" none ", 6).text(" free ", 6);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "parameters/check_messages.h"
 #include "toolkit/fixed_text.h"
@@ -22,18 +23,19 @@ using checks::say;
 // The wetland channel values that must keep away from zero.
 struct WetlandChannelTest {
   Array1<float> ParameterStore::*values;
+  const char* name;       // the parameter's name
   float smallest;         // the absolute value must not be below this
   const char* lines[3];   // the class number follows the first line's text
 };
 
 constexpr WetlandChannelTest kWetlandChannelTests[] = {
-    {&ParameterStore::THETA_O, 1.0e-5f,
+    {&ParameterStore::THETA_O, "theta", 1.0e-5f,
      {" Value for theta for river class ", " too close to zero. Please provide reasonable",
       " value  (0.01 to 0.5)"}},
-    {&ParameterStore::WIDEP_O, 1.0f,
+    {&ParameterStore::WIDEP_O, "widep", 1.0f,
      {" Value for width/depth ratio for river class", " too close to zero. Please provide reasonable",
       " value say (1 to 100)"}},
-    {&ParameterStore::KCOND_O, 9.9e-10f,
+    {&ParameterStore::KCOND_O, "kcond", 9.9e-10f,
      {" Value for kcond for river class ", " too close to zero. Please provide reasonable",
       " value  (1.0e-09 to 1.00)"}},
 };
@@ -48,6 +50,16 @@ void report_wetland_value(RunState& rs, const WetlandChannelTest& test, std::int
 }
 
 }  // namespace
+
+std::vector<WetlandChannelFault> wetland_channel_faults(const RunState& rs) {
+  std::vector<WetlandChannelFault> faults;
+  for (std::int32_t i = 1; i <= rs.numriverclasses; ++i)
+    for (const WetlandChannelTest& test : kWetlandChannelTests) {
+      const float value = (rs.*test.values)(i);
+      if (std::fabs(value) < test.smallest) faults.push_back({i, test.name, value});
+    }
+  return faults;
+}
 
 void check_channel_parameters(RunState& rs) {
   for (std::int32_t i = 1; i <= rs.numriverclasses; ++i) {

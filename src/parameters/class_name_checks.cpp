@@ -56,6 +56,17 @@ void normalise_names(RunState& rs) {
   }
 }
 
+}  // namespace
+
+std::string normalised_class_name(std::string_view field) {
+  std::string name(field);
+  for (const NameTest& test : kNameTests)
+    if (!test.result.empty() && begins_with(name, test.literal)) assign(name, test.result);
+  return name;
+}
+
+namespace {
+
 void check_tracer(RunState& rs) {
   if (rs.glacierclass != 0 || rs.itrace != 1 || !checks::is_y(rs.trcflg)) return;
   rs.trcflg = 'n';

@@ -1,3 +1,4 @@
+#include "parameters/class_order.h"
 #include "parameters/par_messages.h"
 #include "parameters/par_section.h"
 #include "parameters/parameter_sections.h"
@@ -64,6 +65,7 @@ void read_hydrological_parameters(RunState& st) {
                          "Error: program aborted in read_par_parser @ 711"},
                         "",
                         "Program aborted in read_par_parser @ 711"});
+  warn_class_order(st);
 }
 
 }  // namespace kv

@@ -162,6 +162,13 @@ ItemsRead ValueTarget::read(ListReader& reader) const {
   return items;
 }
 
+void ValueTarget::note_stored_limits(std::int32_t line, std::string_view keyword, const ItemsRead& items) const {
+  if (kind_ != Kind::Limit) return;
+  for (std::int64_t i = 1; i <= items.taken; ++i)
+    if (std::find(items.nulls.begin(), items.nulls.end(), i) == items.nulls.end())
+      store_->limitOrigins.stored(limit_, part_, i, line, keyword);
+}
+
 namespace {
 
 // "class" or "river class".
@@ -514,6 +521,7 @@ bool read_section(RunState& st, ParMarker start, std::span<const SectionKeyword>
     ListReader reader(line);
     reader(st.JUNK);
     const ItemsRead items = row->target.read(reader);
+    row->target.note_stored_limits(k, row->keyword, items);
     if (row->withStatus) {
       st.ioStatus = reader.status();
     } else {

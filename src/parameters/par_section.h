@@ -66,6 +66,12 @@ class ValueTarget {
   // remaining items are left as they were.
   ItemsRead read(ListReader& reader) const;
 
+  // Notes in the parameter store's record of where the limits come from
+  // that line `line`, read as `keyword`, stored the limits it gave `items`
+  // (a null leaves its limit as it was); nothing for a target that holds no
+  // lower or upper limit.
+  void note_stored_limits(std::int32_t line, std::string_view keyword, const ItemsRead& items) const;
+
   // One value, or one per class.
   bool per_class() const { return kind_ != Kind::Int && kind_ != Kind::Real && !global_; }
   // The number of values the line must give.

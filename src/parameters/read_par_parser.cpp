@@ -34,6 +34,7 @@ void READ_PAR_PARSER(RunState& st, std::int32_t unitNumber, std::int32_t fileSlo
   correct_river_classes(st, unitNumber, fileSlot);
   check_coefficient_ranges(st);
   check_channel_parameters(st);
+  warn_switches_not_lower_case(st);
   check_class_names_and_roles(st);
   check_values_and_derive_again(st);
   override_ddsflg_and_equalise_wetlands(st);

@@ -100,6 +100,7 @@ void correct_river_classes(RunState& rs, std::int32_t unitNumber, std::int32_t f
       say(rs, FreeLine() << "Please change the par file to ");
       say(rs, FreeLine() << "switch to pond routing and avoid this message");
       high = 1.0e-8f;
+      rs.limitOrigins.lowered(LimitId::RLAKE, LimitPart::Hgh, i);
     }
   }
 

@@ -63,6 +63,11 @@ struct EventSettings {
        divertflg = '\0', pafflg = '\0', fliflg = '\0', lakeflg = '\0', iceflg = '\0',
        icerivflg = '\0', icelakeflg = '\0', tb0flg = '\0', xmlflg = '\0', nbsflg = '\0',
        fewsflg = '\0', netcdfoutflg = '\0';
+  // Where the event file lines that set wetflg and trcflg stand
+  // ("event\event.evt:24"), for the parameter reader's warnings about a
+  // switch that it compares with a lower-case y; empty when no line sets it.
+  std::string wetflgWhere;
+  std::string trcflgWhere;
   bool writestrOn = false;
   bool resetflgOn = false;
   std::string hdrflgWord = std::string(4, ' ');

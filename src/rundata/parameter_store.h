@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rundata/limit_ids.h"
+#include "rundata/limit_origins.h"
 #include "toolkit/arrays.h"
 
 namespace kv {
@@ -207,23 +209,15 @@ struct ParameterStore {
   Array2<float> FPETMO;  // (month, class): evaporation weight, derived
   Array2<float> EVAP;    // (class, month): monthly evaporation
 
+  // ---- Where the limits come from ------------------------------------------
+  LimitOrigins limitOrigins;
+
   // ---- Per-grid latitude tables ---------------------------------------------
   Array1<float> SINLAT, COSLAT, TANLAT;
   float latorigin = 0.0f, dlat = 0.0f, latmax = 0.0f;
 };
 
 // ---- The description of the 35 limit sets ---------------------------------
-
-// Identifies a limit set; the order is the one in which the generator lists
-// them: ten global, eleven per river class, ten hydrological and four snow
-// parameters per land-cover class.
-enum class LimitId : int {
-  fmadjust, fmalow, fmahigh, gladjust, rlapse, tlapse, rainsnowtemp, radiusinflce, smoothdist, a5,
-  FLZ, PWR, R2N, THETA, KCOND, RLAKE, R1N, AA2, AA3, WIDEP, POOL,
-  FPET, FTALL, FRATIO, REC, AK, AKFS, RETN, AK2, AK2FS, R3,
-  FM, BASE, SUBLIM_RATE, SDCD,
-};
-inline constexpr int kLimitSetCount = 35;
 
 // How many values a limit set has.
 enum class LimitShape { Global, RiverClass, LandClass };
@@ -237,9 +231,6 @@ enum class LimitSection {
   HydrologicalParLimits,
   SnowParLimits,
 };
-
-// The four members of a limit set.
-enum class LimitPart : int { Value, Low, Hgh, Dlt };
 
 // Preset values of a limit set, written by the default step before the file
 // is read.

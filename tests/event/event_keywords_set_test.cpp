@@ -37,7 +37,22 @@ TEST(EventKeywordsSet, AKeywordSetAgainWithAnotherValueIsNamed) {
       {"the parameter file named again", ":parfilename basin\\alt_par.csv\n", {again(3, ":parfilename", 2)}},
       {"a name of a file not opened", ":pointprecip radcl\\a.tb0\n:pointprecip radcl\\b.tb0\n",
        {again(4, ":pointprecip", 3)}},
-      {"a switch in another case", ":snwflg y\n:snwflg Y\n", {again(4, ":snwflg", 3)}},
+      // A switch is compared as the run uses it: as written where the run
+      // reads it before or without folding its case, else folded.
+      {"a switch in another case, read as written", ":wetflg y\n:wetflg Y\n", {again(4, ":wetflg", 3)}},
+      {"more switches read as written",
+       ":trcflg y\n:trcflg Y\n:sedflg N\n:sedflg n\n:routeflg y\n:routeflg Y\n:modelflg R\n:modelflg r\n"
+       ":frcflg y\n:frcflg Y\n:initflg y\n:initflg Y\n:divertflg y\n:divertflg Y\n",
+       {again(4, ":trcflg", 3), again(6, ":sedflg", 5), again(8, ":routeflg", 7), again(10, ":modelflg", 9),
+        again(12, ":frcflg", 11), again(14, ":initflg", 13), again(16, ":divertflg", 15)}},
+      {"nbsflg, tested before it is folded", ":nbsflg N\n:nbsflg n\n", {again(4, ":nbsflg", 3)}},
+      {"the structure-file switch, on for a lower-case y only", ":writestr y\n:writestr Y\n",
+       {again(4, ":writestr", 3)}},
+      {"switches the run folds",
+       ":snwflg y\n:snwflg Y\n:vapflg N\n:vapflg n\n:smrflg T\n:smrflg t\n:resumflg S\n:resumflg s\n", {}},
+      {"a letter that stands for y", ":grdflg a\n:grdflg Y\n:ensimflg A\n:ensimflg y\n:kenueflg j\n:kenueflg J\n",
+       {}},
+      {"header and reset switches, on for y in either case", ":hdrflg y\n:hdrflg Y\n:resetflg n\n:resetflg N\n", {}},
       {"three lines: each names the one before it", ":snwflg y\n:snwflg n\n:snwflg n\n:snwflg y\n",
        {again(4, ":snwflg", 3), again(6, ":snwflg", 5)}},
       {"a checked keyword", ":kenueflg y\n:kenueflg n\n", {again(4, ":kenueflg", 3)}},

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "generator/command_line.h"
 #include "generator/generate_optimizer_input.h"
 #include "rundata/run_state.h"
 #include "toolkit/run_stop.h"
@@ -58,9 +59,10 @@ class ExampleRun : public ::testing::Test {
     fs::remove_all(root, ignored);
   }
 
-  // Runs the program; returns its exit status.
-  int run() {
-    const std::string command = "cd '" + work.string() + "' && '" + PROGRAM_PATH + "' </dev/null >'" +
+  // Runs the program with `arguments` (as the shell reads them); returns its
+  // exit status.
+  int run(const std::string& arguments = "") {
+    const std::string command = "cd '" + work.string() + "' && '" + PROGRAM_PATH + "' " + arguments + " </dev/null >'" +
                                 (root / "stdout.txt").string() + "' 2>'" + (root / "stderr.txt").string() + "'";
     const int status = std::system(command.c_str());
     out = read_file(root / "stdout.txt");
@@ -287,6 +289,58 @@ TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
     EXPECT_EQ(err, c.message + "\n");
     EXPECT_EQ(result(), c.resultAfter);
     EXPECT_EQ(out.find(" *                       END"), std::string::npos);
+  }
+}
+
+// The files below `dir` with their contents.
+std::map<std::string, std::string> files_below(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = read_file(entry.path());
+  return files;
+}
+
+// An argument only shows the usage or the version: no run starts, and no
+// file is read or written in the directory where the program is started
+// (not even when the argument names the model's directory, as a script
+// might pass it).
+TEST_F(ExampleRun, AnArgumentShowsTheUsageOrTheVersionAndStartsNoRun) {
+  struct Case {
+    std::string arguments;
+    int status;
+    bool usageOut;  // the usage on standard output
+    std::string errStart;  // the start of standard error ("" for none)
+  };
+  const Case cases[] = {
+      {"-h", 0, true, ""},
+      {"--help", 0, true, ""},
+      {"--version", 0, false, ""},
+      {"../model", 1, false, "generate_optimizer_input does not know the argument \"../model\"; it runs without "
+                             "arguments in the model's working directory\n\nUsage: generate_optimizer_input"},
+      {"-x", 1, false, "generate_optimizer_input does not know the argument \"-x\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    TearDown();
+    SetUp();
+    write_file(work / "Ostrich_input_info.txt", "an earlier result\n");
+    const auto before = files_below(work);
+    EXPECT_EQ(run(c.arguments), c.status);
+    EXPECT_EQ(files_below(work), before);
+    if (c.usageOut) {
+      EXPECT_TRUE(out.starts_with("Usage: generate_optimizer_input [-h | --help | --version]\n")) << out;
+    } else if (c.status == 0) {
+      EXPECT_EQ(out, "generate_optimizer_input " + std::string(kv::build_version()) + "\n");
+    } else {
+      EXPECT_EQ(out, "");
+    }
+    EXPECT_TRUE(err.starts_with(c.errStart)) << err;
+    if (c.status == 0) {
+      EXPECT_EQ(err, "");
+    } else {
+      EXPECT_NE(err.find("\nExit status:\n"), std::string::npos);
+    }
+    EXPECT_EQ(out.find("KELVARIN"), std::string::npos);
   }
 }
 

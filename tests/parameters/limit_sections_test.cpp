@@ -126,7 +126,7 @@ TEST(LimitSections, EveryLimitOfTheThirtyFiveSetsIsRead) {
 TEST(LimitSections, SecondSpellingsOfAk2fsLimitsAndLaterLinesWin) {
   ParRun run(2, 1);
   run.load(kQuietWater +
-           ":HydrologicalParLimits\n:ak2fsdlt 1 1\n:ak2scdlt 2 2\n:ak2schgh 5 5\n:ak2fshgh 6 6\n"
+           ":HydrologicalParLimits\n:ak2fsdlt 1 1\n:ak2scdlt 2 2\n:ak2schgh 5,5,,\n:ak2fshgh 6 6\n"
            " :akdlt 9 9\n:AKDLT 9 9\n:fratiohgh, 5,6,7,8\n:EndHydrologicalParLimits\n");
   run.sections(10);
   EXPECT_EQ(run.st.AK2FSDLT(2), 2.0f);
@@ -134,6 +134,39 @@ TEST(LimitSections, SecondSpellingsOfAk2fsLimitsAndLaterLinesWin) {
   EXPECT_EQ(run.st.AKDLT(1), 0.0f);
   EXPECT_EQ(run.st.FRATIOHGH(2), 6.0f);
   EXPECT_EQ(run.st.ioStatus, 0);
+}
+
+// Where each lower and upper limit comes from: the line that last stored it
+// (an empty cell stores nothing), read as which keyword; none for a limit no
+// line stored, and nothing for the DLT values.
+TEST(LimitSections, TheLineThatLastStoredEachLimitIsKept) {
+  ParRun run(3, 3);
+  run.load(kQuietWater +
+           ":RoutingParLimits\n:pwrlow 3.0,,0.5\n:pwrhgh 0.5 2.5 3.0\n:pwrlow ,,0.7,,\n:pwrdlt 1 1 1\n"
+           ":EndRoutingParLimits\n:HydrologicalParLimits\n:ak2fshgh 4 4 4\n:ak2schgh 5,5,,\n"
+           ":EndHydrologicalParLimits\n");
+  EXPECT_EQ(run.stop_of([&] { run.sections(); }), "");
+  struct Expected {
+    LimitId id;
+    LimitPart part;
+    std::int64_t item;
+    std::int32_t line;
+    std::string_view keyword;
+  };
+  const Expected expected[] = {
+      {LimitId::PWR, LimitPart::Low, 1, 5, ":pwrlow"},     {LimitId::PWR, LimitPart::Low, 2, 7, ":pwrlow"},
+      {LimitId::PWR, LimitPart::Hgh, 2, 6, ":pwrhgh"},     {LimitId::AK2FS, LimitPart::Hgh, 1, 12, ":ak2schgh"},
+      {LimitId::AK2FS, LimitPart::Hgh, 3, 11, ":ak2fshgh"}, {LimitId::PWR, LimitPart::Dlt, 1, 0, ""},
+      {LimitId::FLZ, LimitPart::Low, 1, 0, ""},
+  };
+  for (const Expected& e : expected) {
+    const LimitOrigin origin = run.st.limitOrigins.of(e.id, e.part, e.item);
+    EXPECT_EQ(origin.line, e.line) << e.keyword << " " << e.item;
+    EXPECT_EQ(origin.keyword, e.keyword) << e.line;
+    EXPECT_FALSE(origin.lowered);
+  }
+  EXPECT_EQ(run.st.PWRLOW(3), 0.5f);
+  EXPECT_EQ(run.st.limitOrigins.of(LimitId::PWR, LimitPart::Low, 3).line, 5);
 }
 
 TEST(LimitSections, SublimationLimitsFollowTheRateMode) {

@@ -1,0 +1,69 @@
+// Where the lower and upper limits of the limit sets come from: the
+// parameter file line that last stored each of them, with the keyword it was
+// read as, and whether the reader lowered it afterwards. A limit that no line
+// stored keeps its preset. The limits sections fill it as they store a
+// limit; the warning about a list row whose upper limit lies below its lower
+// limit reads it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "rundata/limit_ids.h"
+
+namespace kv {
+
+struct LimitOrigin {
+  std::int32_t line = 0;     // the parameter file line; 0 when no line stored the limit
+  std::string_view keyword;  // the keyword that line was read as (a literal of a keyword table)
+  bool lowered = false;      // the reader lowered the limit after it was read
+};
+
+class LimitOrigins {
+ public:
+  // Line `line`, read as `keyword`, stored the limit `part` (Low or Hgh) of
+  // limit set `id` for class `item` (1 for a global set); a limit lowered
+  // before is now the line's value.
+  void stored(LimitId id, LimitPart part, std::int64_t item, std::int32_t line, std::string_view keyword) {
+    LimitOrigin* origin = entry(id, part, item);
+    if (origin != nullptr) *origin = {line, keyword, false};
+  }
+  // The reader lowered that limit.
+  void lowered(LimitId id, LimitPart part, std::int64_t item) {
+    LimitOrigin* origin = entry(id, part, item);
+    if (origin != nullptr) origin->lowered = true;
+  }
+  // Where that limit comes from (line 0: no line stored it).
+  LimitOrigin of(LimitId id, LimitPart part, std::int64_t item) const {
+    const std::size_t list = slot(id, part);
+    if (list == kNone || item < 1 || static_cast<std::size_t>(item) > entries_[list].size()) return {};
+    return entries_[list][static_cast<std::size_t>(item - 1)];
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  // The list of one member of one limit set; kNone for a member other than
+  // the two limits.
+  static std::size_t slot(LimitId id, LimitPart part) {
+    const int set = static_cast<int>(id);
+    if (set < 0 || set >= kLimitSetCount || (part != LimitPart::Low && part != LimitPart::Hgh)) return kNone;
+    return static_cast<std::size_t>(2 * set + (part == LimitPart::Hgh ? 1 : 0));
+  }
+  // The entry of one limit, made when first written; nullptr for a member
+  // other than the two limits or an item below 1.
+  LimitOrigin* entry(LimitId id, LimitPart part, std::int64_t item) {
+    const std::size_t list = slot(id, part);
+    if (list == kNone || item < 1) return nullptr;
+    std::vector<LimitOrigin>& entries = entries_[list];
+    if (static_cast<std::size_t>(item) > entries.size()) entries.resize(static_cast<std::size_t>(item));
+    return &entries[static_cast<std::size_t>(item - 1)];
+  }
+
+  std::array<std::vector<LimitOrigin>, 2 * kLimitSetCount> entries_;
+};
+
+}  // namespace kv
