@@ -17,8 +17,21 @@ void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot)
 
 // Reads every line of the open file whole into LINE and locates the markers.
 // A file of more than 1000 lines stops the run; a read error is a run-time
-// error naming the file and the line that could not be read.
+// error naming the file and the line that could not be read. A file that
+// does not read as lines is named first; otherwise the lines with a CR alone
+// inside are kept with the clause that names it (parLineCrs), and a file
+// whose cells are separated by semicolons, and one in which no line holds a
+// section marker, are named once the lines have been read.
 void read_par_file_lines(RunState& st, std::int32_t unitNumber);
+
+// The warning for a CR alone inside line k, when the line has one and has
+// had no warning yet (a warning about the line names it with its other
+// losses): before a run-time error that the line's values end in.
+void warn_par_line_cr(RunState& st, std::int32_t k);
+
+// After the sections have been read: the warning of each line whose CR alone
+// hides a keyword line, when the line has had no warning yet.
+void warn_par_line_crs(RunState& st);
 
 // One section marker: the columns a line must begin with to hold it, and the
 // marker as it is written in a file (":HydrologicalParameters" for the

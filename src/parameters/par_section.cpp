@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parameters/keyword_lines.h"
+#include "parameters/par_file_index.h"
 #include "parameters/par_line_map.h"
 #include "parameters/par_messages.h"
 #include "parameters/section_markers.h"
@@ -441,8 +442,13 @@ std::string joined_clauses(const std::vector<std::string>& clauses) {
 }  // namespace
 
 void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
-  if (what.empty() || !take_line_warning(st, lineNumber)) return;
-  warn(st, st.parFileName + ":" + plain_integer(lineNumber) + ": " + what);
+  if (what.empty() || st.parFileShapeNamed || !take_line_warning(st, lineNumber)) return;
+  // A CR alone inside the line comes first: it is what makes the line read
+  // otherwise than the user's editor shows it.
+  const auto cr = std::find_if(st.parLineCrs.begin(), st.parLineCrs.end(),
+                               [lineNumber](const ParameterStore::LineCr& c) { return c.line == lineNumber; });
+  const std::string clauses = cr == st.parLineCrs.end() ? what : cr->clause + "; " + what;
+  warn(st, st.parFileName + ":" + plain_integer(lineNumber) + ": " + clauses);
 }
 
 bool begins_with_keyword(std::string_view line, std::string_view keyword) {
@@ -468,6 +474,8 @@ void read_section(RunState& st, ParMarker start, ParMarker end, std::span<const 
     if (row->withStatus) {
       st.ioStatus = reader.status();
     } else {
+      // A value that a CR alone spoils ends the run here: the CR is named first.
+      if (!reader.ok()) warn_par_line_cr(st, k);
       require(reader, st.parFileName + ":" + plain_integer(k));
     }
     const ReadLineNotes notes = keywordLines.read_line(k, *row);
