@@ -1,5 +1,6 @@
 #include "parameters/par_file_index.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -130,7 +131,9 @@ void warn_semicolon_cells(RunState& st) {
   std::string_view keyword;
   const std::int32_t k = first_semicolon_line(s, keyword);
   if (k == 0) return;
-  std::string what = "the keyword " + std::string(keyword) +
+  const bool marker =
+      std::any_of(kMarkers.begin(), kMarkers.end(), [keyword](const ParMarkerText& m) { return m.name == keyword; });
+  std::string what = (marker ? "the marker " : "the keyword ") + std::string(keyword) +
                      " is followed by a semicolon: the cells of this file are separated by semicolons, as a "
                      "spreadsheet set to a semicolon list separator saves them, and a keyword is read apart from "
                      "its values only at a comma or blank; save the file with commas or blanks between its cells";

@@ -146,7 +146,7 @@ TEST(ParFileIndex, FilesThatDoNotReadAsWrittenAreNamed) {
       {"no marker: a blank line", "\n", noMarker},
       {"no marker: a watershed file", ":FileType r2c ASCII EnSim 1.0\n:EndHeader\n1 2 3\n", noMarker},
       {"semicolons", "# Tanager; 2021\n:GlobalParameters;;;\n:iopt;0;;\n:EndGlobalParameters;;;\n",
-       warning + ":2: the keyword :GlobalParameters" + semicolons + "\n"},
+       warning + ":2: the marker :GlobalParameters" + semicolons + "\n"},
       {"semicolons and decimal commas",
        ":GlobalParameters\n:iopt 0 ; the comma keywords below\n:a1,;-999\n:a5,;0,985\n:EndGlobalParameters\n",
        warning + ":3: the keyword :a1" + semicolons +
