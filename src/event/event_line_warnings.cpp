@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "rundata/file_shape_warnings.h"
 #include "rundata/warning.h"
+#include "toolkit/ef_parse_utilities.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -115,6 +118,58 @@ void warn_records_taken_as_name(RunState& rs, const std::vector<TakenRecord>& ta
     warn(rs, r->where + ": this line is taken as part of a chained event name after :noeventstofollow " +
                  plain_integer(count) + ": " + quote + "; the line is not read as a keyword: " + std::string(line));
   }
+}
+
+void warn_event_line_cr(RunState& rs, std::string_view record, const std::string& where) {
+  const LoneCrs crs = lone_crs(record);
+  if (!crs.any()) return;
+  bool spoils = crs.hides_keyword_line();
+  // The keyword and its value's first word, as the reader splits them (tabs
+  // read as blanks; a value that begins with a double quote runs to the next).
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t begin = 0;
+  while (begin < record.size() && blank(record[begin])) ++begin;
+  if (!spoils && begin < record.size() && record[begin] == ':') {
+    std::size_t keywordEnd = begin;
+    while (keywordEnd < record.size() && !blank(record[keywordEnd])) ++keywordEnd;
+    std::size_t value = keywordEnd;
+    while (value < record.size() && blank(record[value])) ++value;
+    std::size_t valueEnd = value;
+    if (value < record.size() && record[value] == '"') {
+      const std::size_t close = record.find('"', value + 1);
+      valueEnd = close == std::string_view::npos ? record.size() : close + 1;
+    } else {
+      while (valueEnd < record.size() && !blank(record[valueEnd])) ++valueEnd;
+    }
+    std::string keyword(record.substr(begin, keywordEnd - begin));
+    TOLOWERCASE(keyword);
+    switch (event_value_stored(keyword)) {
+      case EventValueStored::Word:
+        break;
+      case EventValueStored::FirstCharacter:
+        valueEnd = std::min(valueEnd, value + 1);
+        break;
+      case EventValueStored::Nothing:
+        valueEnd = value;
+        break;
+    }
+    spoils = crs.offset < keywordEnd || (crs.offset >= value && crs.offset < valueEnd);
+  }
+  if (spoils) warn(rs, where + ": " + lone_cr_clause(crs));
+}
+
+void warn_keyword_joined_by_comma(RunState& rs, std::string_view keyword, const std::string& where) {
+  const std::size_t comma = keyword.find(',');
+  if (comma == std::string_view::npos) return;
+  std::string known(keyword.substr(0, comma));
+  TOLOWERCASE(known);
+  if (event_keyword_route(known) == EventKeywordRoute::Unknown && known != ":filetype" && known != ":fileversionno")
+    return;
+  const std::string written(keyword.substr(0, comma));
+  std::string value(keyword.substr(comma + 1));
+  warn(rs, where + ": " + std::string(keyword) + " is not read as the keyword " + written +
+               ": a comma joins it to its value, and the event file separates a keyword from its value by a "
+               "blank" + (value.empty() ? "" : " (" + written + " " + value + ")"));
 }
 
 void FileNamesInForce::set(const StoredFileName& stored, std::string_view keyword, std::string_view value,

@@ -2,9 +2,11 @@
 // were meant: keyword lines taken as (part of) a chained event name, a
 // watershed or parameter file name of which the run opens another name than
 // the one written (folders dropped at a "/", the words before a blank
-// dropped, a long name cut), and a watershed or parameter file name that no
-// line sets. Each goes to the console and the log and names the event file,
-// and the line where there is one; none changes what is read or stored.
+// dropped, a long name cut), a watershed or parameter file name that no
+// line sets, a CR alone inside a line that hides a keyword line or spoils
+// the line's own value, and a keyword joined to its value by a comma. Each
+// goes to the console and the log and names the event file, and the line
+// where there is one; none changes what is read or stored.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +60,18 @@ struct FileNamesInForce {
   void set(const StoredFileName& stored, std::string_view keyword, std::string_view value, const std::string& where,
            long line);
 };
+
+// `record` (line `where`, as read) holds a CR alone with text after it:
+// warns, before the line is read, when what the CR hides is a keyword line,
+// or when the CR lies inside the line's keyword or inside the part of its
+// value that the line stores (all of a number or a name, a switch's first
+// character), which then holds it.
+void warn_event_line_cr(RunState& rs, std::string_view record, const std::string& where);
+
+// `keyword`, a keyword line's first word as written, is no keyword of the
+// event file: warns, before the stop for an unknown keyword, when it is a
+// keyword joined to its value by a comma (":parfilename,basin\x.csv").
+void warn_keyword_joined_by_comma(RunState& rs, std::string_view keyword, const std::string& where);
 
 // After the event file `eventFile` has been read: warns, in line order, for
 // each file name in force whose name opened (now in the record's slot) is not

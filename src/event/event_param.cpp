@@ -301,4 +301,10 @@ EventKeywordRoute event_keyword_route(std::string_view keyword) {
   return entry == nullptr ? EventKeywordRoute::Unknown : entry->route;
 }
 
+EventValueStored event_value_stored(std::string_view keyword) {
+  const EventKeyword* entry = find_keyword(keyword);
+  if (entry == nullptr || entry->target == Target::Ignored) return EventValueStored::Nothing;
+  return entry->target == Target::Switch ? EventValueStored::FirstCharacter : EventValueStored::Word;
+}
+
 }  // namespace kv

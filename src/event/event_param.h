@@ -66,4 +66,10 @@ enum class EventKeywordRoute {
 // The route of a keyword (already folded, trailing blanks not counting).
 EventKeywordRoute event_keyword_route(std::string_view keyword);
 
+// How much of the value's first word the parser stores for a keyword
+// (already folded): the word, its first character (a switch), or nothing
+// (a keyword whose value is kept nowhere, or one the parser does not know).
+enum class EventValueStored { Word, FirstCharacter, Nothing };
+EventValueStored event_value_stored(std::string_view keyword);
+
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "event/event_line_warnings.h"
 #include "event/event_param.h"
 #include "event/read_evt_phases.h"
+#include "rundata/file_shape_warnings.h"
 #include "rundata/log_unit.h"
 #include "toolkit/ef_parse_utilities.h"
 #include "toolkit/field_editor.h"
@@ -177,7 +178,9 @@ void read_chained_events(RunState& rs) {
 
 // Reads the keyword lines of the event file into the record; `names` keeps
 // the lines that set the file names the run opens.
-void read_lines(RunState& rs, FileNamesInForce& names) {
+// The file's lines are warned about only when the file reads as lines
+// (`shaped` false).
+void read_lines(RunState& rs, FileNamesInForce& names, bool shaped) {
   std::string record;
   std::string LINE = blank_field(kLineLength);
   std::string KEYWORD = blank_field(kKeywordLength);
@@ -187,6 +190,7 @@ void read_lines(RunState& rs, FileNamesInForce& names) {
     const int status = rs.units.read_line(kEventUnit, record);
     if (status < 0) break;
     if (status > 0) runtime_error(rs.units.where(kEventUnit) + ": read error in the event file");
+    if (!shaped) warn_event_line_cr(rs, record, rs.units.where(kEventUnit));
     LINE = fixed(record, kLineLength);
     DETAB(LINE);
     left_adjust(LINE);
@@ -200,8 +204,11 @@ void read_lines(RunState& rs, FileNamesInForce& names) {
     const long line = rs.units.line_number(kEventUnit);
 
     if (keyword == ":filetype" || keyword == ":fileversionno") continue;
+    const EventKeywordRoute route = event_keyword_route(keyword);
+    if (route == EventKeywordRoute::Unknown && !shaped)
+      warn_keyword_joined_by_comma(rs, std::string_view(LINE).substr(0, LINE.find(' ')), where);
     StoredValue stored;
-    switch (event_keyword_route(keyword)) {
+    switch (route) {
       case EventKeywordRoute::Routed:
         PARSEEVENTPARAM(rs.console, rs.event, KEYWORD, keyLen, subString, where, &stored);
         break;
@@ -239,9 +246,12 @@ void READ_EVT(RunState& rs, std::string& dateText, float& rainConv, float& preci
   rs.writestrOn = false;
 
   if (opened) {
+    // A file that does not read as lines is named first; the warnings about
+    // file names that no line sets, which that explains, are left out.
+    const bool shaped = warn_file_shape(rs, kEventUnit, rs.units.file_name(kEventUnit));
     FileNamesInForce names;
-    read_lines(rs, names);
-    warn_file_names_in_force(rs, names, rs.units.file_name(kEventUnit));
+    read_lines(rs, names, shaped);
+    if (!shaped) warn_file_names_in_force(rs, names, rs.units.file_name(kEventUnit));
   }
 
   COPY_EVENT_SETTINGS(rs, rainConv, precipScale, SMC5, rainHours, flowHours);

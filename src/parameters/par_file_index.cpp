@@ -1,10 +1,14 @@
 #include "parameters/par_file_index.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <utility>
 
+#include "parameters/par_line_warning.h"
 #include "parameters/par_messages.h"
+#include "rundata/file_shape_warnings.h"
 #include "rundata/warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
@@ -60,28 +64,98 @@ constexpr bool markers_alternate() {
 }
 static_assert(markers_alternate(), "each start marker must be followed by its end marker");
 
-// A file that does not read as lines of text ends in a stop that blames a
-// section or a value far from the cause: say the cause once, first.
-void warn_unreadable_lines(RunState& st) {
-  const ParameterStore& s = st;
-  std::string_view cause;
-  if (s.parLineCount == 0) {
-    cause = "is empty";
-  } else {
-    bool nul = false;
-    bool cr = false;
-    for (std::int32_t k = 1; k <= s.parLineCount; ++k) {
-      const std::string& line = s.LINE(k);
-      nul = nul || line.find('\0') != std::string::npos;
-      cr = cr || line.find('\r') != std::string::npos;
-    }
-    if (nul) {
-      cause = "holds NUL bytes, as UTF-16 text does; save it as plain text";
-    } else if (cr && s.parLineCount == 1) {
-      cause = "its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends";
+// The first line where a keyword (or marker) is followed by a semicolon, as
+// a spreadsheet set to a semicolon list separator writes every cell: the
+// keyword is then not read apart from its values. 0 when there is none; a
+// semicolon after a blank (a remark after the values) does not count.
+std::int32_t first_semicolon_line(const ParameterStore& s, std::string_view& keyword) {
+  for (std::int32_t k = 1; k <= s.parLineCount; ++k) {
+    const std::string& line = s.LINE(k);
+    if (line[0] != ':') continue;
+    std::size_t end = 1;
+    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+    if (end == 1) continue;
+    const std::size_t semicolon = end < line.size() && line[end] == ',' ? end + 1 : end;
+    if (semicolon < line.size() && line[semicolon] == ';') {
+      keyword = std::string_view(line).substr(0, end);
+      return k;
     }
   }
-  if (!cause.empty()) warn(st, s.parFileName + ": " + std::string(cause));
+  return 0;
+}
+
+// A cell written as a number with a decimal comma ("0,985"), between
+// semicolons or at a line's end.
+bool decimal_comma(std::string_view cell) {
+  const std::size_t first = cell.find_first_not_of(' ');
+  const std::size_t last = cell.find_last_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  cell = cell.substr(first, last - first + 1);
+  if (cell.starts_with('-') || cell.starts_with('+')) cell.remove_prefix(1);
+  const std::size_t comma = cell.find(',');
+  if (comma == 0 || comma == std::string_view::npos || comma + 1 == cell.size()) return false;
+  for (std::size_t i = 0; i < cell.size(); ++i)
+    if (i != comma && !std::isdigit(static_cast<unsigned char>(cell[i]))) return false;
+  return true;
+}
+
+// The first number with a decimal comma in a cell after a keyword's
+// semicolon, from line `from` on; its line in `line`, "" for none.
+std::string first_decimal_comma(const ParameterStore& s, std::int32_t from, std::int32_t& line) {
+  for (std::int32_t k = from; k <= s.parLineCount; ++k) {
+    const std::string_view text = s.LINE(k);
+    if (text[0] != ':') continue;
+    std::size_t cell = text.find(';');
+    while (cell != std::string_view::npos) {
+      const std::size_t next = text.find(';', cell + 1);
+      const std::string_view value = text.substr(cell + 1, next == std::string_view::npos ? std::string_view::npos
+                                                                                          : next - cell - 1);
+      if (decimal_comma(value)) {
+        line = k;
+        const std::size_t first = value.find_first_not_of(' ');
+        return std::string(value.substr(first, value.find_last_not_of(' ') - first + 1));
+      }
+      cell = next;
+    }
+  }
+  return "";
+}
+
+// A file saved with semicolons between its cells ends in a stop that blames
+// a value or a line far from the cause: said once, first, at its first line
+// where a keyword is followed by a semicolon, with the decimal commas that
+// commas in place of the semicolons would split.
+void warn_semicolon_cells(RunState& st) {
+  const ParameterStore& s = st;
+  std::string_view keyword;
+  const std::int32_t k = first_semicolon_line(s, keyword);
+  if (k == 0) return;
+  const bool marker =
+      std::any_of(kMarkers.begin(), kMarkers.end(), [keyword](const ParMarkerText& m) { return m.name == keyword; });
+  std::string what = (marker ? "the marker " : "the keyword ") + std::string(keyword) +
+                     " is followed by a semicolon: the cells of this file are separated by semicolons, as a "
+                     "spreadsheet set to a semicolon list separator saves them, and a keyword is read apart from "
+                     "its values only at a comma or blank; save the file with commas or blanks between its cells";
+  std::int32_t line = 0;
+  const std::string number = first_decimal_comma(s, k, line);
+  if (!number.empty()) {
+    what += "; its numbers are written with decimal commas (" + number + " on line " + plain_integer(line) +
+            "): write them with decimal points first, since commas in place of the semicolons would split them";
+  }
+  warn_par_line(st, k, what);
+}
+
+// A file in which no line holds a section marker has none of its values
+// read, and ends in a stop about a value far from the cause (a watershed
+// file named as the parameter file, or a file of a layout without sections).
+void warn_without_markers(RunState& st) {
+  const ParameterStore& s = st;
+  for (const std::int32_t line : s.ParSectionLines)
+    if (line != 0) return;
+  warn(st, s.parFileName +
+               ": no line of it is a section marker (such as :GlobalParameters, written from column 1), so none "
+               "of its lines is read; check that :parfilename in the event file names the parameter file, and "
+               "that the file is written in sections");
 }
 
 std::string first_chars(const std::string& text, std::size_t n) { return fixed(text, n); }
@@ -146,6 +220,10 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
   ParameterStore& s = st;
   s.ParSectionLines.fill(0);
   s.parLineCount = 0;
+  s.parLineCrs.clear();
+  // A file that does not read as lines ends in a stop that blames a section
+  // or a value far from the cause: named once, first.
+  s.parFileShapeNamed = warn_file_shape(st, unitNumber, s.parFileName);
   if (!s.LINE.allocated() && !s.LINE.allocate(ParameterStore::kMaxParLines))
     stop_run("Program aborted in read_par_parser: no memory for the par file's lines");
   std::string text;
@@ -179,10 +257,17 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
     entry = std::move(text);
     const ParMarker marker = par_marker_of(entry);
     if (marker != kParMarkerCount) s.ParSectionLines[marker] = s.parLineCount;
+    if (!s.parFileShapeNamed) {
+      if (const LoneCrs crs = lone_crs(entry); crs.any())
+        s.parLineCrs.push_back({s.parLineCount, lone_cr_clause(crs), crs.hides_keyword_line()});
+    }
   }
   s.parLineReadings.clear();
   s.parLinesWarned.assign(static_cast<std::size_t>(s.parLineCount) + 1, false);
-  warn_unreadable_lines(st);
+  if (!s.parFileShapeNamed) {
+    warn_semicolon_cells(st);
+    warn_without_markers(st);
+  }
 }
 
 void capture_par_comments(RunState& st, std::int32_t unitNumber) {

@@ -17,8 +17,13 @@ void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot)
 
 // Reads every line of the open file whole into LINE and locates the markers.
 // A file of more than 1000 lines stops the run; a read error is a run-time
-// error naming the file and the line that could not be read.
+// error naming the file and the line that could not be read. A file that
+// does not read as lines is named first; otherwise the lines with a CR alone
+// inside are kept with the clause that names it (parLineCrs), and a file
+// whose cells are separated by semicolons, and one in which no line holds a
+// section marker, are named once the lines have been read.
 void read_par_file_lines(RunState& st, std::int32_t unitNumber);
+
 
 // One section marker: the columns a line must begin with to hold it, and the
 // marker as it is written in a file (":HydrologicalParameters" for the

@@ -8,6 +8,7 @@
 
 #include "parameters/keyword_lines.h"
 #include "parameters/line_words.h"
+#include "parameters/par_file_index.h"
 #include "parameters/par_line_warning.h"
 #include "parameters/par_messages.h"
 #include "parameters/section_markers.h"
@@ -525,6 +526,8 @@ bool read_section(RunState& st, ParMarker start, std::span<const SectionKeyword>
     if (row->withStatus) {
       st.ioStatus = reader.status();
     } else {
+      // A value that a CR alone spoils ends the run here: the CR is named first.
+      if (!reader.ok()) warn_par_line_cr(st, k);
       require(reader, st.parFileName + ":" + plain_integer(k));
     }
     const ReadLineNotes notes = keywordLines.read_line(k, *row);

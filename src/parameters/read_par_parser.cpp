@@ -1,6 +1,7 @@
 #include "parameters/read_par_parser.h"
 
 #include "parameters/par_file_index.h"
+#include "parameters/par_line_warning.h"
 #include "parameters/parameter_allocation.h"
 #include "parameters/parameter_checks.h"
 #include "parameters/parameter_derivations.h"
@@ -28,6 +29,7 @@ void READ_PAR_PARSER(RunState& st, std::int32_t unitNumber, std::int32_t fileSlo
   read_snow_limits(st);
   read_routing_limits(st);
   read_global_limits(st);
+  warn_par_line_crs(st);
 
   st.units.close(unitNumber, true);
 

@@ -118,6 +118,19 @@ struct ParameterStore {
 
   // The parameter file's name as opened (for messages naming file and line).
   std::string parFileName;
+  // The file was named as one that does not read as lines: the warnings
+  // about its lines, which that explains, are left out.
+  bool parFileShapeNamed = false;
+  // The lines that hold a CR alone with text after it, in line order, as the
+  // file is read: the clause of the line's warning that names it, and
+  // whether what it hides is a keyword line, which the line's warning then
+  // names even when nothing else on the line is lost.
+  struct LineCr {
+    std::int32_t line = 0;
+    std::string clause;
+    bool hidesKeywordLine = false;
+  };
+  std::vector<LineCr> parLineCrs;
 
   // Class counts written in the parameter file.
   std::int32_t parRiverClassCount = 0;

@@ -149,6 +149,25 @@ struct Units::Unit {
     return 0;
   }
 
+  // The buffer's bytes from the file's start, read on until they hold a line
+  // end, fill the buffer or end the file.
+  std::string_view head(bool& whole) {
+    if (at_file_start) fill();
+    while (!stream_end && !stream_error && len < kBufferSize &&
+           std::memchr(buffer.get() + pos, '\n', len - pos) == nullptr) {
+      const std::ptrdiff_t got = input->read(buffer.get() + len, kBufferSize - len);
+      if (got < 0) {
+        stream_error = true;
+      } else if (got == 0) {
+        stream_end = true;
+      } else {
+        len += static_cast<std::size_t>(got);
+      }
+    }
+    whole = stream_end;
+    return std::string_view(buffer.get() + pos, len - pos);
+  }
+
   int read_content(std::string_view& out) {
     if (offset >= content.size()) return kIoEnd;
     std::size_t end = content.find('\n', offset);
@@ -239,6 +258,13 @@ void Units::read_line_or_fail(int unit, std::string& line) {
   if (status < 0)
     runtime_error(u.name + ":" + std::to_string(u.line + 1) + ": end of file");
   runtime_error(u.name + ":" + std::to_string(u.line + 1) + ": read error");
+}
+
+std::string_view Units::head(int unit, bool& whole) {
+  Unit& u = require(unit);
+  if (!u.input || u.line != 0 || u.have_last)
+    runtime_error(u.name + ": the first bytes are looked at only before the first line is read");
+  return u.head(whole);
 }
 
 bool Units::at_end(int unit) {

@@ -51,6 +51,13 @@ class Units {
   // the file and line.
   void read_line_or_fail(int unit, std::string& line);
 
+  // The first bytes of the file on `unit` (after a UTF-8 byte-order mark),
+  // before its first line is read: as far as its first line end, or as many
+  // as the unit's buffer holds. `whole` is set when they are the whole file.
+  // Reading the unit afterwards begins with these bytes, as if never looked
+  // at. Only for a unit opened for reading whose first line is still unread.
+  std::string_view head(int unit, bool& whole);
+
   // True when no further line can be read from the unit.
   bool at_end(int unit);
   // Steps back one line: the line read last is read again. Returns false when

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "rundata/file_shape_warnings.h"
 #include "rundata/log_unit.h"
 #include "toolkit/attribute_loader.h"
 #include "toolkit/ef_parse_utilities.h"
@@ -66,9 +67,11 @@ void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fil
 // Reads the header's keyword lines into shedHeader, up to ":endheader" or the
 // first line that is neither a comment, a keyword line nor blank (which is
 // lost to the attribute rows, with a warning); the first attribute line whose
-// number is not above the one before it gets a warning. Returns the line of the
-// ":numgridsinbasin" keyword, 0 when the header has none.
-long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName) {
+// number is not above the one before it gets a warning, and so does a line
+// with a CR alone inside it, unless the file was named (`shaped`) as one that
+// does not read as lines. Returns the line of the ":numgridsinbasin"
+// keyword, 0 when the header has none.
+long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName, bool shaped) {
   std::string LINE = blank_field(kLineLength);
   std::string KEYWORD = blank_field(kKeywordLength);
   std::string subString = blank_field(kLineLength);
@@ -85,6 +88,7 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
     if (ios > 0)
       runtime_error(std::string(trimmed(fileName)) + ":" +
                     plain_integer(rs.units.line_number(unitNumber) + 1) + ": read error");
+    if (!shaped) warn_header_line_cr(rs, fileName, rs.units.line_number(unitNumber), record);
     assign(LINE, record);
     DETAB(LINE);
     left_adjust(LINE);
@@ -107,7 +111,7 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
         // An attribute takes the next place in the list whatever its number:
         // the first number not above the one before it is named.
         const std::int32_t attributes = rs.shedHeader.r2c.ensim.attCount;
-        if (!attributeOrderNamed && attributes > attributesBefore && attributes >= 2 &&
+        if (!shaped && !attributeOrderNamed && attributes > attributesBefore && attributes >= 2 &&
             rs.shedHeader.r2c.ensim.ATTLIST(attributes).number <=
                 rs.shedHeader.r2c.ensim.ATTLIST(attributes - 1).number) {
           warn_attribute_order(rs, fileName, rs.units.line_number(unitNumber), attributes);
@@ -121,7 +125,7 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
     const bool headerLine = LINE[0] == '#' || LINE[0] == ':' || trimmed_length(LINE) == 0;
     if (foundEndHeader) break;
     if (!headerLine) {
-      warn_header_without_end(rs, fileName, rs.units.line_number(unitNumber));
+      if (!shaped) warn_header_without_end(rs, fileName, rs.units.line_number(unitNumber));
       break;
     }
   }
@@ -228,17 +232,20 @@ void READ_SHED_EF(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) 
   // Opening and header.
   const std::string fileName = rs.FLN(fileSlot);
   open_watershed_file(rs, unitNumber, fileSlot, fileName);
-  const long countLine = read_header(rs, unitNumber, fileName);
+  // A file that does not read as lines is named first; the warnings about
+  // its header and rows, which that explains, are left out.
+  const bool shaped = warn_file_shape(rs, unitNumber, fileName);
+  const long countLine = read_header(rs, unitNumber, fileName, shaped);
   copy_watershed_scalars(rs);
-  if (rs.numgridsinbasin == 0) warn_no_basin_grids(rs, fileName, countLine);
+  if (rs.numgridsinbasin == 0 && !shaped) warn_no_basin_grids(rs, fileName, countLine);
   check_debug_grid(rs);
   check_counts(rs, fileName);
-  warn_without_river_classes(rs, fileName);
+  if (!shaped) warn_without_river_classes(rs, fileName);
 
   // Attribute blocks, grid arrays, mapping, closing, work arrays.
   const AttributeLoadReport loaded = LOADATTRIBUTEDATA(rs.shedHeader.r2c.ensim, rs.xcount, rs.ycount,
                                                        unitNumber, rs.units, rs.maxGridCells);
-  warn_attribute_rows(rs, fileName, loaded);
+  if (!shaped) warn_attribute_rows(rs, fileName, loaded);
   const bool newGridArrays = create_watershed_grid_arrays(rs);
   const std::int32_t highestGrid = map_shed_attributes(rs, rs.console, fileName);
   // In new grid arrays the grids that no cell names hold 0.0, which the slope

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "rundata/file_shape_warnings.h"
 #include "rundata/warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
+#include "toolkit/text_shape.h"
 #include "watershed/map_shed_attributes.h"
 
 namespace kv {
@@ -35,6 +37,14 @@ std::string count_of(std::int32_t count, const char* what) {
 }
 
 }  // namespace
+
+void warn_header_line_cr(RunState& rs, std::string_view fileName, long line, std::string_view record) {
+  const LoneCrs crs = lone_crs(record);
+  if (!crs.any()) return;
+  const std::size_t first = record.find_first_not_of(" \t");
+  if (!crs.hides_keyword_line() && (first == std::string_view::npos || record[first] != ':')) return;
+  warn(rs, file_line(fileName, line) + ": " + lone_cr_clause(crs));
+}
 
 void warn_header_without_end(RunState& rs, std::string_view fileName, long lostLine) {
   warn(rs, file_line(fileName, lostLine) +

@@ -1,7 +1,8 @@
 // Warnings of the watershed reader about a file that reads, but not as it was
-// meant: attribute lines whose numbers are out of order, a header without its
-// end line, without grids in the basin or without the river-class attribute,
-// and attribute rows that the file does not hold as they are read. Each goes
+// meant: a header line with a CR alone inside, attribute lines whose numbers
+// are out of order, a header without its end line, without grids in the
+// basin or without the river-class attribute, and attribute rows that the
+// file does not hold as they are read. Each goes
 // to the console and the log and names the file (and the line where there is
 // one); none changes what is read or stored, and a stop that follows stays as
 // it is.
@@ -14,6 +15,11 @@
 #include "toolkit/attribute_loader.h"
 
 namespace kv {
+
+// Header line `line`, as read (`record`), holds a CR alone with text after
+// it: warns when the line is a keyword line, whose value then runs on over
+// what the CR hides, or when what it hides is a keyword line.
+void warn_header_line_cr(RunState& rs, std::string_view fileName, long line, std::string_view record);
 
 // The header ended without ":endheader" at line `lostLine`, the first line
 // that is neither a keyword, a comment nor blank: that line is not read as

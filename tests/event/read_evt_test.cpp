@@ -248,6 +248,119 @@ TEST(ReadEvt, MalformedNumberIsRuntimeErrorNamingFileAndLine) {
   EXPECT_EQ(std::string(stop.what()).rfind("event\\event.evt:2: ", 0), 0u) << stop.what();
 }
 
+// A CR alone inside a line (a block pasted from a file with CR line ends)
+// is named before the line is read, with its column and what it hides, where
+// it changes what is read: it hides a keyword line, or lies in the keyword
+// or the part of the value the line stores. A CR that hides a remark after
+// what is read, or ends the file, changes nothing and gets no word.
+TEST(ReadEvt, ACrAloneInsideALineIsNamedWhereItChangesWhatIsRead) {
+  struct Case {
+    std::string text;
+    std::string warning;  // after "Warning: event\event.evt:<line>: "; "" for none
+    std::string stop;     // the run's stop or error, "" when the file reads to its end
+  };
+  const auto at = [](int column) {
+    return "a CR alone in column " + std::to_string(column) + " is not read as a line end: what follows it, ";
+  };
+  const std::string tail = ", is read as part of this line; put a line break in its place";
+  const Case cases[] = {
+      {":snwflg y\r:sedflg y\n", "3: " + at(10) + ":sedflg ..." + tail, ""},
+      {"# switches\r:sedflg y\n", "3: " + at(11) + ":sedflg ..." + tail, ""},
+      {":year 2021\r# spring\n", "3: " + at(11) + "# ..." + tail,
+       "event\\event.evt:3: bad integer \"2021\r#\" for item 1"},
+      {":year\r2021\n", "3: " + at(6) + "2021" + tail, "Program aborted in EF_module @ 2763"},
+      {":pointprecip p.tb0\rx\n", "3: " + at(19) + "x" + tail, ""},
+      {":snwflg y\r\t:sedflg y\r:vapflg y\n",
+       "3: " + at(10) + ":sedflg ..., and what follows 1 more such CR are read as part of this line; put line breaks "
+                       "in their place",
+       ""},
+      {":snwflg yes\r# snow\n", "", ""},
+      {":year 2021 \r# spring\n", "", ""},
+      {":griddedwind x\ry\n", "", ""},
+      {":filetype .evt\rASCII\n", "", ""},
+      {"# remark\r# remark\n", "", ""},
+      {":snwflg y\r   \n", "", ""},
+      {":snwflg y\r", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EventRun run;
+    std::string stop;
+    try {
+      run.read(EventRun::kFileNameLines + c.text);
+    } catch (const RunStop& e) {
+      stop = e.what();
+    }
+    EXPECT_EQ(stop, c.stop);
+    const std::vector<std::string> warnings = warning_lines(run.console.output);
+    if (c.warning.empty()) {
+      EXPECT_EQ(warnings, std::vector<std::string>());
+    } else {
+      EXPECT_EQ(warnings, std::vector<std::string>{" Warning: event\\event.evt:" + c.warning});
+    }
+  }
+}
+
+// A keyword joined to its value by a comma, as the parameter file writes
+// them, is no keyword of the event file: it is named before the stop that
+// refuses it. A word that is no keyword before its comma is left to the stop.
+TEST(ReadEvt, AKeywordJoinedToItsValueByACommaIsNamed) {
+  struct Case {
+    std::string line;
+    std::string warning;  // after "Warning: event\event.evt:1: "; "" for none
+  };
+  const std::string blank = " is not read as the keyword ";
+  const std::string why =
+      ": a comma joins it to its value, and the event file separates a keyword from its value by a blank";
+  const Case cases[] = {
+      {":parfilename,basin\\p.csv", ":parfilename,basin\\p.csv" + blank + ":parfilename" + why +
+                                          " (:parfilename basin\\p.csv)"},
+      {"  :SnwFlg,y", ":SnwFlg,y" + blank + ":SnwFlg" + why + " (:SnwFlg y)"},
+      {":fileType,.evt", ":fileType,.evt" + blank + ":fileType" + why + " (:fileType .evt)"},
+      {":parfilename, basin\\p.csv", ":parfilename," + blank + ":parfilename" + why},
+      {":parfile,basin\\p.csv", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EventRun run;
+    EXPECT_STREQ(run.read_to_stop(c.line + "\n").what(), "Program aborted in EF_module @ 2763");
+    const std::vector<std::string> warnings = warning_lines(run.console.output);
+    if (c.warning.empty()) {
+      EXPECT_EQ(warnings, std::vector<std::string>());
+    } else {
+      EXPECT_EQ(warnings, std::vector<std::string>{" Warning: event\\event.evt:1: " + c.warning});
+    }
+  }
+}
+
+// An event file that does not read as lines is named first, and the names
+// it cannot set are not named again.
+TEST(ReadEvt, AFileThatDoesNotReadAsLinesIsNamedInPlaceOfTheNamesItSetsNot) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    std::string warning;
+  } cases[] = {
+      {"", "is empty"},
+      {":year 2021\r:month 4\r",
+       "its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends"},
+      {"\xFF\xFE:\0y\0e\0a\0r\0\r\0\n\0"s, "holds NUL bytes, as UTF-16 text does; save it as plain text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.warning);
+    EventRun run;
+    std::string stop;
+    try {
+      run.read(c.text);
+    } catch (const RunStop& e) {
+      stop = e.what();
+    }
+    const std::vector<std::string> warnings = {" Warning: event\\event.evt: " + c.warning};
+    EXPECT_EQ(warning_lines(run.console.output), warnings) << stop;
+    EXPECT_EQ(warning_lines(run.file("fort.98")), warnings);
+  }
+}
+
 // ---- the chained event list ----
 
 TEST(ReadEvt, ChainedEventNamesFollowTheCount) {

@@ -125,8 +125,9 @@ TEST_F(ListNamesTest, NamesThatHoldABlankOrATabAreNamed) {
     set("fm_", i, 1.0f, 0.5f, 2.0f, 1.0f);
   }
   CHECK_LIST_NAMES(*rs);
-  const std::vector<std::string> lines = {"flz_hw\tone holds a tab: Ostrich reads flz_hw and then one",
-                                          "flz_hw\ttwo holds a tab: Ostrich reads flz_hw and then two",
+  // The tab is shown as an escape, on the console as in the log.
+  const std::vector<std::string> lines = {"flz_hw\\tone holds a tab: Ostrich reads flz_hw and then one",
+                                          "flz_hw\\ttwo holds a tab: Ostrich reads flz_hw and then two",
                                           "fm_Open W holds a blank: Ostrich reads fm_Open and then W",
                                           "fm_Bare S holds a blank: Ostrich reads fm_Bare and then S",
                                           "flz_hw is written 2 times"};

@@ -106,7 +106,7 @@ TEST(KeywordLines, LinesThatLookLikeAKeywordAndKeywordsGivenTwiceAreNamed) {
       {"split by a blank", line_is(9, ":fp et 2.0 1.0 2.5"), {"9: :fp et is not read as the keyword :fpet" + tail},
        unread, 1.0f},
       {"split by a tab and a comma", line_is(9, ":fpe\t,t 2.0 1.0 2.5"),
-       {"9: :fpe\t,t is not read as the keyword :fpet" + tail}, unread, 1.0f},
+       {"9: :fpe\\t,t is not read as the keyword :fpet" + tail}, unread, 1.0f},  // the tab escaped
       {"split where the keyword needs its comma", line_is(8, ":ak2 fs 0.05 0.0 0.03"),
        {"8: :ak2 fs is not read as the keyword :ak2fs" + tail}, 2.0f, 1.0f},
       {"split, the second part not of this section", line_is(9, ":fp dlt 2.0 1.0 2.5"), {}, unread, 1.0f},

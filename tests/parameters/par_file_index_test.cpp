@@ -62,11 +62,11 @@ TEST(ParFileOpening, DirectoryIsRefusedAsAFileThatCannotBeOpened) {
 
 TEST(ParFileOpening, OpenedFileIsLoggedAndReadWhole) {
   ParRun run;
-  run.load("first\n" + std::string(600, 'x') + "\n" + std::string(512, 'y') + "\n");
+  run.load(":SnowParameters\n" + std::string(600, 'x') + "\n" + std::string(512, 'y') + "\n");
   EXPECT_EQ(run.log(), " Info: Opened unit          50 fln=" + fixed("basin/test.par", 30) + "\n");
   ASSERT_EQ(run.st.parLineCount, 3);
   // A short line is padded to 512 columns, a long one kept whole.
-  EXPECT_EQ(run.st.LINE(1), fixed("first", 512));
+  EXPECT_EQ(run.st.LINE(1), fixed(":SnowParameters", 512));
   EXPECT_EQ(run.st.LINE(2), std::string(600, 'x'));
   EXPECT_EQ(run.st.LINE(3), std::string(512, 'y'));
   EXPECT_EQ(run.st.ioStatus, 0);
@@ -112,26 +112,56 @@ TEST(ParFileIndex, MarkerKeepsItsLastLineAndEmptyFileHasNone) {
 
 // A file that does not read as lines is named once, in the log (and on the
 // console) as it is read; a stray CR inside one line of a file is no such
-// file.
-TEST(ParFileIndex, AFileThatDoesNotReadAsLinesIsNamed) {
+// file. Once its lines are read, a file whose cells are separated by
+// semicolons is named at its first line where a keyword is followed by one
+// (with the decimal commas that commas in its place would split), and a file
+// with no section marker at all is named too.
+TEST(ParFileIndex, FilesThatDoNotReadAsWrittenAreNamed) {
   using namespace std::string_literals;
-  const std::string warning = " Warning: basin/test.par: ";
+  const std::string warning = " Warning: basin/test.par";
+  const std::string noMarker =
+      warning +
+      ": no line of it is a section marker (such as :GlobalParameters, written from column 1), so none of its lines "
+      "is read; check that :parfilename in the event file names the parameter file, and that the file is written "
+      "in sections\n";
+  const std::string semicolons =
+      " is followed by a semicolon: the cells of this file are separated by semicolons, as a spreadsheet set to a "
+      "semicolon list separator saves them, and a keyword is read apart from its values only at a comma or blank; "
+      "save the file with commas or blanks between its cells";
   const struct {
+    const char* name;
     std::string text;
     std::string log;
   } rows[] = {
-      {"", warning + "is empty\n"},
-      {":GlobalParameters\r:iopt 0\r",
-       warning + "its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends\n"},
-      {":\0G\0\r\0\n\0"s, warning + "holds NUL bytes, as UTF-16 text does; save it as plain text\n"},
-      {":GlobalParameters\r\n:iopt 0\r5\n", ""},
-      {"\n", ""},
+      {"empty", "", warning + ": is empty\n"},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", warning + ": is empty\n"},
+      {"CR alone", ":GlobalParameters\r:iopt 0\r",
+       warning + ": its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends\n"},
+      {"CR alone, the last line with CR LF", ":GlobalParameters\r:iopt 0\r:itype 0\r\n",
+       warning +
+           ": most of its lines end in CR alone, so they run together with the lines before them; save it with LF "
+           "or CR LF line ends\n"},
+      {"UTF-16", ":\0G\0\r\0\n\0"s, warning + ": holds NUL bytes, as UTF-16 text does; save it as plain text\n"},
+      {"a CR alone inside a line", ":GlobalParameters\r\n:iopt 0\r5\n", ""},
+      {"no marker: a blank line", "\n", noMarker},
+      {"no marker: a watershed file", ":FileType r2c ASCII EnSim 1.0\n:EndHeader\n1 2 3\n", noMarker},
+      {"semicolons", "# Tanager; 2021\n:GlobalParameters;;;\n:iopt;0;;\n:EndGlobalParameters;;;\n",
+       warning + ":2: the marker :GlobalParameters" + semicolons + "\n"},
+      {"semicolons and decimal commas",
+       ":GlobalParameters\n:iopt 0 ; the comma keywords below\n:a1,;-999\n:a5,;0,985\n:EndGlobalParameters\n",
+       warning + ":3: the keyword :a1" + semicolons +
+           "; its numbers are written with decimal commas (0,985 on line 4): write them with decimal points first, "
+           "since commas in place of the semicolons would split them\n"},
+      {"a semicolon in a remark or after the values",
+       "# a; b\n:GlobalParameters\n:iopt 0; from the 2019 calibration\n:a5, 0.985 ; 0,9\n:EndGlobalParameters\n",
+       ""},
   };
   for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
     ParRun run;
     run.load(r.text);
     const std::string log = run.log();  // after the line that names the opened file
-    EXPECT_EQ(log.substr(log.find('\n') + 1), r.log) << r.text;
+    EXPECT_EQ(log.substr(log.find('\n') + 1), r.log);
   }
 }
 

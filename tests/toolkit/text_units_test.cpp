@@ -168,6 +168,49 @@ TEST(TextUnits, AByteOrderMarkAtTheStartOfAFileReadsAsNothing) {
   EXPECT_EQ(line, mark + "earlier");
 }
 
+// The first bytes of a file are looked at before its first line is read:
+// at least up to its first line end (the whole file when it has none, as
+// far as the unit's buffer goes), however short the pieces the file comes
+// in, and after a byte-order mark; the lines are then read as if they never
+// were. Once a line has been read, asking for them is a fault of the caller.
+TEST(TextUnits, TheFirstBytesAreLookedAtBeforeTheFirstLine) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string longLine(70000, 'x');
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string head;  // at least this, and at most up to the buffer's end
+    bool whole;        // the head is the whole file
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"lines", "first\nsecond\n", "first\n", false, {"first", "second"}},
+      {"CR alone", "first\rsecond\r", "first\rsecond\r", true, {"first\rsecond"}},
+      {"mark only", mark, "", true, {}},
+      {"mark and a line", mark + "a\r\n", "a\r\n", false, {"a"}},
+      {"empty", "", "", true, {}},
+      {"a first line longer than the buffer", longLine + "\nb\n", longLine.substr(0, 65536), false, {longLine, "b"}},
+  };
+  for (const std::size_t piece : {std::size_t{1} << 16, std::size_t{1}, std::size_t{3}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(piece) + " bytes");
+      ShortReads fs(piece);
+      fs.files.files["basin.r2c"] = c.text;
+      Units units(fs);
+      ASSERT_EQ(units.open_read(31, "basin.r2c"), 0);
+      bool whole = false;
+      const std::string head(units.head(31, whole));
+      EXPECT_EQ(head.substr(0, c.head.size()), c.head);
+      EXPECT_EQ(whole, c.whole);
+      EXPECT_TRUE(!whole || c.text.ends_with(head));
+      EXPECT_EQ(remaining_lines(units, 31), c.lines);
+      if (!c.lines.empty()) {
+        EXPECT_THROW(units.head(31, whole), RunStop);
+      }
+    }
+  }
+}
+
 TEST(TextUnits, MissingFileAndEndOfFileErrorNamesFileAndLine) {
   MemoryFileSystem fs;
   fs.files["a.txt"] = "one\n";

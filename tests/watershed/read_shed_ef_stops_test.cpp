@@ -42,10 +42,17 @@ TEST(ReadShedEfStops, EndOfFileInsideTheHeader) {
   ShedFixture headerOnly = valid_basin();
   headerOnly.attributes.clear();
   headerOnly.endHeader = "# no end";
-  for (const std::string& text : {std::string(), std::string("\n  \n"), headerOnly.text()}) {
-    ShedRun run(text);
+  // An empty file is named as such first.
+  const struct {
+    std::string text;
+    std::string warning;
+  } files[] = {{std::string(), " Warning: basin\\test_shd.r2c: is empty\n"},
+               {std::string("\n  \n"), ""},
+               {headerOnly.text(), ""}};
+  for (const auto& file : files) {
+    ShedRun run(file.text);
     EXPECT_EQ(run.stop(), " Stopped in read_shed_ef");
-    EXPECT_EQ(run.console.output, "ERROR: Premature EndOfFile encountered\n");
+    EXPECT_EQ(run.console.output, file.warning + "ERROR: Premature EndOfFile encountered\n");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -239,6 +240,49 @@ TEST(ReadShedEf, ABasinWithoutTheRiverClassAttributeIsWarnedAbout) {
     const std::string expected = c.warning.empty() ? "" : c.warning + "\n";
     EXPECT_EQ(run.console.output, expected);
     EXPECT_EQ(run.file("fort.98"), expected);
+  }
+}
+
+// A CR alone inside a header line is named at the line when the line is a
+// keyword line (its value runs on over what the CR hides) or when what it
+// hides is a keyword line; between remarks it hides nothing that is read. A
+// file that does not read as lines is named first, and not its header.
+TEST(ReadShedEf, ACrAloneInTheHeaderAndAFileThatDoesNotReadAsLinesAreNamed) {
+  struct Case {
+    const char* what;
+    std::function<std::string()> text;
+    std::string warning;  // after "Warning: basin\test_shd.r2c"; "" for none
+  };
+  const std::string tail = ", is read as part of this line; put a line break in its place";
+  const auto header_line = [](std::string from, std::string to) {
+    return [from, to] {
+      ShedFixture f = valid_basin();
+      for (std::string& line : f.header)
+        if (line == from) line = to;
+      return f.text();
+    };
+  };
+  const Case cases[] = {
+      {"a keyword line hidden", header_line(":Zone 17", ":Zone 17\r:xOrigin 1.0"),
+       ":8: a CR alone in column 9 is not read as a line end: what follows it, :xOrigin ..." + tail},
+      {"a remark hidden after a value", header_line(":Zone 17", ":Zone 17\r# zone of the map"),
+       ":8: a CR alone in column 9 is not read as a line end: what follows it, # ..." + tail},
+      {"a remark hidden in a remark",
+       [] { return "# made by hand\r# for a test\n" + valid_basin().text(); }, ""},
+      {"lines ending in CR alone", [] {
+         std::string text = valid_basin().text();
+         std::replace(text.begin(), text.end(), '\n', '\r');
+         return text;
+       },
+       ": its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShedRun run(c.text());
+    const std::string stop = run.stop();
+    const std::string expected = c.warning.empty() ? "" : " Warning: basin\\test_shd.r2c" + c.warning + "\n";
+    EXPECT_EQ(run.file("fort.98"), expected) << stop;
+    EXPECT_EQ(run.console.output.substr(0, expected.size()), expected);
   }
 }
 
