@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "parameters/par_line_map.h"
+#include "parameters/par_file_index.h"
 #include "parameters/par_line_warning.h"
 #include "parameters/par_section.h"
 #include "parameters/parameter_sections.h"
@@ -48,9 +48,8 @@ struct WrittenName {
 std::vector<WrittenName> written_class_names(RunState& st) {
   std::vector<WrittenName> names(static_cast<std::size_t>(st.classcount < 0 ? 0 : st.classcount) + 1);
   const std::vector<SectionKeyword> keywords = hydrological_parameter_keywords(st);
-  const std::int32_t first = st.ParSectionLines[HydrologicalParLine] + 1;
-  const std::int32_t last = st.ParSectionLines[EndHydrologicalParLine] - 1;
-  for (std::int32_t k = first; k <= last; ++k) {
+  const SectionLines read = section_lines(st, HydrologicalParLine);
+  for (std::int32_t k = read.first; k <= read.last; ++k) {
     const std::string& line = st.LINE(k);
     const SectionKeyword* row = keyword_of(line, keywords);
     if (row == nullptr || row->keyword != ":ClassName") continue;
