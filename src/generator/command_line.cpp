@@ -1,6 +1,7 @@
 #include "generator/command_line.h"
 
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 #ifndef KV_BUILD_VERSION
 #error "KV_BUILD_VERSION is set by the build from the project's version"
@@ -40,31 +41,6 @@ constexpr std::string_view kUsage =
     "Warnings are lines that begin \"Warning:\"; each is listed, with what it\n"
     "means, in docs/warnings.md of the program's source.\n";
 
-// The argument as it can be shown on a terminal: its control bytes written
-// as escapes ("\t", "\x1b"), so that an argument cannot move the cursor
-// or clear the screen.
-std::string shown_argument(std::string_view argument) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string shown;
-  for (const char c : argument) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\t') {
-      shown += "\\t";
-    } else if (byte == '\r') {
-      shown += "\\r";
-    } else if (byte == '\n') {
-      shown += "\\n";
-    } else if (byte < 0x20 || byte == 0x7f) {
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 0xf];
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
 }  // namespace
 
 std::string usage_text() { return std::string(kUsage); }
@@ -86,7 +62,7 @@ bool read_command_line(std::span<const std::string_view> arguments, Console& con
   if (arguments.size() > 1) {
     why = "takes at most one argument, and was given " + std::to_string(arguments.size());
   } else {
-    why = "does not know the argument \"" + shown_argument(first) + "\"";
+    why = "does not know the argument \"" + escaped_controls(first) + "\"";
   }
   std::string usage(kUsage);
   usage.pop_back();  // the stop message gets its own line end

@@ -13,19 +13,11 @@
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
+#include "toolkit/resemblance.h"
 
 namespace kv {
 
 namespace {
-
-// Two names equal when their ASCII letters are folded to one case.
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
 
 // A name field without its padding (blanks, and the zero characters of a
 // header field that no value filled).
@@ -82,16 +74,16 @@ void warn_class_order(RunState& st) {
   const std::vector<WrittenName> written = written_class_names(st);
   for (std::int32_t i = 1; i <= classes; ++i) {
     const WrittenName& here = written[static_cast<std::size_t>(i)];
-    if (here.line == 0 || here.name.empty() || same_name(here.name, shed[static_cast<std::size_t>(i)])) continue;
+    const std::string_view shedName = shed[static_cast<std::size_t>(i)];
+    if (here.line == 0 || here.name.empty() || equal_ignoring_case(here.name, shedName)) continue;
     std::int32_t given = 0;
     for (std::int32_t k = 1; k <= classes; ++k)
-      if (same_name(written[static_cast<std::size_t>(k)].name, here.name)) ++given;
+      if (equal_ignoring_case(written[static_cast<std::size_t>(k)].name, here.name)) ++given;
     if (given != 1) continue;
     std::int32_t other = 0;
     for (std::int32_t j = 1; j <= classes && other == 0; ++j)
-      if (j != i && same_name(shed[static_cast<std::size_t>(j)], here.name)) other = j;
+      if (j != i && equal_ignoring_case(shed[static_cast<std::size_t>(j)], here.name)) other = j;
     if (other == 0) continue;
-    const std::string_view shedName = shed[static_cast<std::size_t>(i)];
     // A line that has had its warning (a name lost or split, which shifts
     // the names after it) gets no second one.
     warn_par_line(st, here.line, ":ClassName gives class " + plain_integer(i) +

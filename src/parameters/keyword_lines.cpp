@@ -48,7 +48,8 @@ ParMarker marker_named(std::string_view name) {
 // reads as that keyword does not give: the joined line is then lost.
 bool joined_line_lost(RunState& st, std::int32_t k, int section, std::string_view keyword, std::size_t at) {
   const std::vector<SectionKeyword> table = section_keywords(st, par_section_start(section));
-  const auto row = std::find_if(table.begin(), table.end(), [&](const SectionKeyword& r) { return r.keyword == keyword; });
+  const auto row =
+      std::find_if(table.begin(), table.end(), [&](const SectionKeyword& r) { return r.keyword == keyword; });
   if (row == table.end()) return false;
   const std::string_view line = st.LINE(k);
   const GivenValues joined = given_values(line.substr(std::min(at, line.size())), row->target);

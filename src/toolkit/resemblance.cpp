@@ -10,14 +10,14 @@ char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 
 
 bool same_letters(char a, char b) { return folded(a) == folded(b); }
 
+}  // namespace
+
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (!same_letters(a[i], b[i])) return false;
   return true;
 }
-
-}  // namespace
 
 Resemblance resemblance(std::string_view written, std::string_view meant, Swaps swaps) {
   if (written == meant) return Resemblance::Same;

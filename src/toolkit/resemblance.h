@@ -19,6 +19,9 @@ enum class Resemblance {
 // Whether two neighbouring letters swapped count as one letter apart.
 enum class Swaps { No, Yes };
 
+// True when the two words are equal with ASCII letters in either case.
+bool equal_ignoring_case(std::string_view a, std::string_view b);
+
 // How `written` stands to `meant`.
 Resemblance resemblance(std::string_view written, std::string_view meant, Swaps swaps);
 
