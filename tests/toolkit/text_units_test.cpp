@@ -184,10 +184,13 @@ TEST(TextUnits, TheFirstBytesAreLookedAtBeforeTheFirstLine) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"lines", "first\nsecond\n", "first\n", false, {"first", "second"}},
+      // At least the bytes that tell UTF-16 text, past the first line end.
+      {"short lines", "first\nsecond\n", "first\nsecond\n", true, {"first", "second"}},
+      {"lines", "first\n" + std::string(40, 'x') + "\n", "first\n" + std::string(26, 'x'), false,
+       {"first", std::string(40, 'x')}},
       {"CR alone", "first\rsecond\r", "first\rsecond\r", true, {"first\rsecond"}},
       {"mark only", mark, "", true, {}},
-      {"mark and a line", mark + "a\r\n", "a\r\n", false, {"a"}},
+      {"mark and a line", mark + "a\r\n", "a\r\n", true, {"a"}},
       {"empty", "", "", true, {}},
       {"a first line longer than the buffer", longLine + "\nb\n", longLine.substr(0, 65536), false, {longLine, "b"}},
   };
