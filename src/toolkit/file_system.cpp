@@ -76,18 +76,10 @@ int status_of(int err) {
   }
 }
 
-// A path that holds a NUL byte (a file name read from an input file may)
-// names no file: the system would take it only as far as the NUL.
-bool names_a_file(const std::string& path) { return path.find('\0') == std::string::npos; }
-
 // Opens `path` with `flags`; only a regular file is accepted (a directory
 // or a device is refused as a file that cannot be opened). Returns the file
 // descriptor, or -1 with `status` set.
 int open_regular_file(const std::string& path, int flags, int& status) {
-  if (!names_a_file(path)) {
-    status = kIoNotFound;
-    return -1;
-  }
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) {
     status = status_of(errno);
@@ -165,7 +157,7 @@ std::string io_status_words(int status) {
 
 bool DiskFileSystem::exists(const std::string& path) {
   struct stat st {};
-  return names_a_file(path) && ::stat(path.c_str(), &st) == 0;
+  return ::stat(path.c_str(), &st) == 0;
 }
 
 std::unique_ptr<InputStream> DiskFileSystem::open_input(const std::string& path, int& status) {
@@ -178,7 +170,7 @@ std::unique_ptr<OutputFile> DiskFileSystem::open_output(const std::string& path,
   return fd < 0 ? nullptr : std::make_unique<FdOutput>(fd);
 }
 
-bool DiskFileSystem::remove(const std::string& path) { return names_a_file(path) && ::unlink(path.c_str()) == 0; }
+bool DiskFileSystem::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool MemoryFileSystem::exists(const std::string& path) { return files.count(path) != 0; }
 

@@ -1,5 +1,6 @@
 #include "toolkit/text_units.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "toolkit/fixed_text.h"
@@ -189,6 +190,7 @@ Units::~Units() = default;
 
 std::string Units::file_system_name(std::string_view name) {
   std::string path(trimmed(name));
+  path.resize(std::min(path.size(), path.find('\0')));
   for (char& c : path)
     if (c == '\\') c = '/';
   return path;

@@ -26,7 +26,9 @@ class Units {
   Units(const Units&) = delete;
   Units& operator=(const Units&) = delete;
 
-  // The name as the file system sees it: trailing blanks dropped, "\" as "/".
+  // The name as the file system sees it: trailing blanks dropped, "\" as "/",
+  // and taken as far as a NUL byte in it, as the system takes a name (a name
+  // read from an input file may hold one: its line is warned about).
   static std::string file_system_name(std::string_view name);
 
   // Existence test.

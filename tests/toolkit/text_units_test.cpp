@@ -214,6 +214,18 @@ TEST(TextUnits, TheFirstBytesAreLookedAtBeforeTheFirstLine) {
   }
 }
 
+// A name read from an input file may hold a NUL byte: the file system takes
+// it as far as the NUL, in memory as on disk, where the system does.
+TEST(TextUnits, ANameIsTakenAsFarAsANulByteInIt) {
+  using namespace std::string_literals;
+  EXPECT_EQ(Units::file_system_name("basin\\tanager_par.csv\0x  "s), "basin/tanager_par.csv");
+  MemoryFileSystem fs;
+  fs.files["basin/a.csv"] = "one\n";
+  Units units(fs);
+  EXPECT_TRUE(units.exists("basin\\a.csv\0.bak"s));
+  EXPECT_EQ(units.open_read(1, "basin\\a.csv\0.bak"s), 0);
+}
+
 TEST(TextUnits, MissingFileAndEndOfFileErrorNamesFileAndLine) {
   MemoryFileSystem fs;
   fs.files["a.txt"] = "one\n";
