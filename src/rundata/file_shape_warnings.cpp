@@ -56,8 +56,9 @@ std::string stray_bytes_clause(const LoneCrs& crs, const NulBytes& nuls) {
     text = "a CR alone in column " + plain_integer(static_cast<std::int64_t>(crs.offset) + 1) +
            " is not read as a line end: what follows it, " + shown_text(crs.hidden.front());
     const auto more = static_cast<std::int64_t>(crs.hidden.size()) - 1;
+    const std::string crsMore = more == 1 ? "1 more such CR" : plain_integer(more) + " more such CRs";
     text += more == 0 ? ", is read as part of this line; put a line break in its place"
-                      : ", and what follows " + (more == 1 ? "1 more such CR" : plain_integer(more) + " more such CRs") +
+                      : ", and what follows " + crsMore +
                             " are read as part of this line; put line breaks in their place";
   }
   if (nuls.any()) {

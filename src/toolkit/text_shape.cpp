@@ -89,7 +89,9 @@ LoneCrs lone_crs(std::string_view line) {
 NulBytes nul_bytes(std::string_view line) {
   NulBytes nuls;
   nuls.offset = line.find('\0');
-  if (nuls.any()) nuls.count = static_cast<std::size_t>(std::count(line.begin() + static_cast<std::ptrdiff_t>(nuls.offset), line.end(), '\0'));
+  if (!nuls.any()) return nuls;
+  const std::string_view rest = line.substr(nuls.offset);
+  nuls.count = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\0'));
   return nuls;
 }
 

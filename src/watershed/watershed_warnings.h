@@ -44,9 +44,10 @@ void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine
 void warn_without_river_classes(RunState& rs, std::string_view fileName);
 
 // The attribute rows as the loader met them: the first line of the rows
-// that holds a NUL byte, a remark line of the blocks that holds values, the first row a bad value or a slash cut short, the
-// first row whose last line holds numbers after its values, and where the
-// file ended before the last row.
+// that holds a NUL byte, a remark line of the blocks that holds values, the
+// first row a bad value or a slash cut short, the first row whose last line
+// holds numbers after its values, and where the file ended before the last
+// row.
 void warn_attribute_rows(RunState& rs, std::string_view fileName, const AttributeLoadReport& report);
 
 }  // namespace kv

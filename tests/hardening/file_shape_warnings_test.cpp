@@ -198,13 +198,14 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
       // A NUL byte inside a file of lines is no UTF-16 text: named at its
       // line, where the run reads the line, and the line's own warnings stay.
       // (:pwr 0.0 is out of range, and the range check waits for Enter.)
-      {"parameter file: a NUL byte in a value", edited(kPar, "2.2         2.6", std::string("2.\0" "2         2.6", 16)),
-       2, "end of file on standard input while waiting for Enter at the prompt \"paused, type [enter] to continue\"",
+      {"parameter file: a NUL byte in a value",
+       edited(kPar, "2.2         2.6", std::string("2.\0" "2         2.6", 16)), 2,
+       "end of file on standard input while waiting for Enter at the prompt \"paused, type [enter] to continue\"",
        Result::Readers,
        {par + ":48: a NUL byte in column 26 is read as a character of this line; delete it; value 1 of :pwr is not a "
               "number: 2.\\x002; river classes 1 to 3 keep their earlier values"}},
-      {"parameter file: a NUL byte after a marker", edited(kPar, ":EndGlobalParameters\n", std::string(":EndGlobalParameters\0\0\n", 23)),
-       0, "", Result::Example,
+      {"parameter file: a NUL byte after a marker",
+       edited(kPar, ":EndGlobalParameters\n", std::string(":EndGlobalParameters\0\0\n", 23)), 0, "", Result::Example,
        {par + ":42: a NUL byte in column 21 and 1 more are read as characters of this line; delete them"}},
       {"parameter file: a NUL byte in a remark", edited(kPar, "# River", std::string("# Ri\0ver", 9)), 0, "",
        Result::Example, {}},
@@ -274,7 +275,8 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
         "since commas in place of the semicolons would split them"}},
       {"a parameter file saved with semicolons and :iopt;0,",
        [](Files& f) { f[kPar] = replaced(semicolon_cells(f[kPar], true), ":iopt;0\n", ":iopt;0,\n"); }, 2,
-       "basin\\tanager_par.csv:7: end of record at item 2", Result::Readers, {par + ":6: the keyword :iopt" + semicolons}},
+       "basin\\tanager_par.csv:7: end of record at item 2", Result::Readers,
+       {par + ":6: the keyword :iopt" + semicolons}},
       {"a semicolon in a remark and after the values",
        [](Files& f) {
          f[kPar] = replaced(f[kPar], "0.985\n", "0.985 ; from the 2019 calibration\n");
