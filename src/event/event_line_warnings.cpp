@@ -120,9 +120,13 @@ void warn_records_taken_as_name(RunState& rs, const std::vector<TakenRecord>& ta
   }
 }
 
-void warn_event_line_cr(RunState& rs, std::string_view record, const std::string& where) {
-  const LoneCrs crs = lone_crs(record);
-  if (!crs.any()) return;
+void warn_event_line_bytes(RunState& rs, std::string_view record, const std::string& where) {
+  LoneCrs crs = lone_crs(record);
+  NulBytes nuls = nul_bytes(record);
+  if (!crs.any() && !nuls.any()) return;
+  // A NUL byte on a keyword line, as the user's editor shows it: a line that
+  // it begins is not read as a keyword line at all.
+  if (!seen_as_keyword_line(record)) nuls = NulBytes();
   bool spoils = crs.hides_keyword_line();
   // The keyword and its value's first word, as the reader splits them (tabs
   // read as blanks; a value that begins with a double quote runs to the next).
@@ -155,7 +159,8 @@ void warn_event_line_cr(RunState& rs, std::string_view record, const std::string
     }
     spoils = crs.offset < keywordEnd || (crs.offset >= value && crs.offset < valueEnd);
   }
-  if (spoils) warn(rs, where + ": " + lone_cr_clause(crs));
+  if (!spoils) crs = LoneCrs();
+  if (crs.any() || nuls.any()) warn(rs, where + ": " + stray_bytes_clause(crs, nuls));
 }
 
 void warn_keyword_joined_by_comma(RunState& rs, std::string_view keyword, const std::string& where) {

@@ -61,12 +61,13 @@ struct FileNamesInForce {
            long line);
 };
 
-// `record` (line `where`, as read) holds a CR alone with text after it:
-// warns, before the line is read, when what the CR hides is a keyword line,
-// or when the CR lies inside the line's keyword or inside the part of its
-// value that the line stores (all of a number or a name, a switch's first
-// character), which then holds it.
-void warn_event_line_cr(RunState& rs, std::string_view record, const std::string& where);
+// `record` (line `where`, as read) holds a CR alone with text after it or a
+// NUL byte: warns, before the line is read, of the CR when what it hides is
+// a keyword line, or when it lies inside the line's keyword or inside the
+// part of its value that the line stores (all of a number or a name, a
+// switch's first character), which then holds it; of the NUL byte when the
+// line shows as a keyword line.
+void warn_event_line_bytes(RunState& rs, std::string_view record, const std::string& where);
 
 // `keyword`, a keyword line's first word as written, is no keyword of the
 // event file: warns, before the stop for an unknown keyword, when it is a

@@ -190,7 +190,7 @@ void read_lines(RunState& rs, FileNamesInForce& names, bool shaped) {
     const int status = rs.units.read_line(kEventUnit, record);
     if (status < 0) break;
     if (status > 0) runtime_error(rs.units.where(kEventUnit) + ": read error in the event file");
-    if (!shaped) warn_event_line_cr(rs, record, rs.units.where(kEventUnit));
+    if (!shaped) warn_event_line_bytes(rs, record, rs.units.where(kEventUnit));
     LINE = fixed(record, kLineLength);
     DETAB(LINE);
     left_adjust(LINE);

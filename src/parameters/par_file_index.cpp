@@ -220,7 +220,7 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
   ParameterStore& s = st;
   s.ParSectionLines.fill(0);
   s.parLineCount = 0;
-  s.parLineCrs.clear();
+  s.parLineBytes.clear();
   // A file that does not read as lines ends in a stop that blames a section
   // or a value far from the cause: named once, first.
   s.parFileShapeNamed = warn_file_shape(st, unitNumber, s.parFileName);
@@ -258,8 +258,14 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
     const ParMarker marker = par_marker_of(entry);
     if (marker != kParMarkerCount) s.ParSectionLines[marker] = s.parLineCount;
     if (!s.parFileShapeNamed) {
-      if (const LoneCrs crs = lone_crs(entry); crs.any())
-        s.parLineCrs.push_back({s.parLineCount, lone_cr_clause(crs), crs.hides_keyword_line()});
+      const LoneCrs crs = lone_crs(entry);
+      // A NUL byte is named on a line read as a keyword or marker line, or
+      // shown as one; in a remark or a blank line it loses nothing.
+      NulBytes nuls = nul_bytes(entry);
+      if (!seen_as_keyword_line(entry)) nuls = NulBytes();
+      if (crs.any() || nuls.any())
+        s.parLineBytes.push_back(
+            {s.parLineCount, stray_bytes_clause(crs, nuls), crs.hides_keyword_line() || nuls.any()});
     }
   }
   s.parLineReadings.clear();

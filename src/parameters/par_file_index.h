@@ -19,7 +19,8 @@ void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot)
 // A file of more than 1000 lines stops the run; a read error is a run-time
 // error naming the file and the line that could not be read. A file that
 // does not read as lines is named first; otherwise the lines with a CR alone
-// inside are kept with the clause that names it (parLineCrs), and a file
+// or a NUL byte inside are kept with the clause that names it
+// (parLineBytes), and a file
 // whose cells are separated by semicolons, and one in which no line holds a
 // section marker, are named once the lines have been read.
 void read_par_file_lines(RunState& st, std::int32_t unitNumber);

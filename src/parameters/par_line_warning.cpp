@@ -20,10 +20,10 @@ bool take_line_warning(RunState& st, std::int32_t k) {
   return true;
 }
 
-const ParameterStore::LineCr* cr_of(const RunState& st, std::int32_t k) {
-  const auto cr = std::find_if(st.parLineCrs.begin(), st.parLineCrs.end(),
-                               [k](const ParameterStore::LineCr& c) { return c.line == k; });
-  return cr == st.parLineCrs.end() ? nullptr : &*cr;
+const ParameterStore::LineBytes* bytes_of(const RunState& st, std::int32_t k) {
+  const auto bytes = std::find_if(st.parLineBytes.begin(), st.parLineBytes.end(),
+                                  [k](const ParameterStore::LineBytes& b) { return b.line == k; });
+  return bytes == st.parLineBytes.end() ? nullptr : &*bytes;
 }
 
 void say(RunState& st, std::int32_t k, const std::string& what) {
@@ -34,18 +34,18 @@ void say(RunState& st, std::int32_t k, const std::string& what) {
 
 void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what) {
   if (what.empty() || st.parFileShapeNamed || !take_line_warning(st, lineNumber)) return;
-  const ParameterStore::LineCr* cr = cr_of(st, lineNumber);
-  say(st, lineNumber, cr == nullptr ? what : cr->clause + "; " + what);
+  const ParameterStore::LineBytes* bytes = bytes_of(st, lineNumber);
+  say(st, lineNumber, bytes == nullptr ? what : bytes->clause + "; " + what);
 }
 
-void warn_par_line_cr(RunState& st, std::int32_t k) {
-  const ParameterStore::LineCr* cr = cr_of(st, k);
-  if (cr != nullptr && take_line_warning(st, k)) say(st, k, cr->clause);
+void warn_par_line_bytes(RunState& st, std::int32_t k) {
+  const ParameterStore::LineBytes* bytes = bytes_of(st, k);
+  if (bytes != nullptr && take_line_warning(st, k)) say(st, k, bytes->clause);
 }
 
-void warn_par_line_crs(RunState& st) {
-  for (const ParameterStore::LineCr& cr : st.parLineCrs)
-    if (cr.hidesKeywordLine) warn_par_line_cr(st, cr.line);
+void warn_par_lines_bytes(RunState& st) {
+  for (const ParameterStore::LineBytes& bytes : st.parLineBytes)
+    if (bytes.namedAlone) warn_par_line_bytes(st, bytes.line);
 }
 
 }  // namespace kv

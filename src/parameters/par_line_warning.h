@@ -13,17 +13,19 @@ namespace kv {
 // One warning about line `lineNumber` of the parameter file, on the console
 // and in the log: "<file>:<line>: <what>"; nothing when `what` is empty, the
 // line has had its one warning, or the file as a whole was named for not
-// reading as lines. A CR alone inside the line comes first in it: it is what
-// makes the line read otherwise than the user's editor shows it.
+// reading as lines. A CR alone or a NUL byte inside the line comes first in
+// it: it is what makes the line read otherwise than the user's editor shows
+// it.
 void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what);
 
-// The warning for a CR alone inside line k, when the line has one and has
-// had no warning yet (a warning about the line names it with its other
-// losses): before a run-time error that the line's values end in.
-void warn_par_line_cr(RunState& st, std::int32_t k);
+// The warning for a CR alone or a NUL byte inside line k, when the line has
+// one and has had no warning yet (a warning about the line names it with its
+// other losses): before a run-time error that the line's values end in.
+void warn_par_line_bytes(RunState& st, std::int32_t k);
 
 // After the sections have been read: the warning of each line whose CR alone
-// hides a keyword line, when the line has had no warning yet.
-void warn_par_line_crs(RunState& st);
+// hides a keyword line or that holds a NUL byte on a keyword or marker line,
+// when the line has had no warning yet.
+void warn_par_lines_bytes(RunState& st);
 
 }  // namespace kv

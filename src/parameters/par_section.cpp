@@ -526,8 +526,9 @@ bool read_section(RunState& st, ParMarker start, std::span<const SectionKeyword>
     if (row->withStatus) {
       st.ioStatus = reader.status();
     } else {
-      // A value that a CR alone spoils ends the run here: the CR is named first.
-      if (!reader.ok()) warn_par_line_cr(st, k);
+      // A value that a CR alone or a NUL byte spoils ends the run here: the
+      // byte is named first.
+      if (!reader.ok()) warn_par_line_bytes(st, k);
       require(reader, st.parFileName + ":" + plain_integer(k));
     }
     const ReadLineNotes notes = keywordLines.read_line(k, *row);

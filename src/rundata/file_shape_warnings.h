@@ -1,7 +1,8 @@
 // The warnings about the shape of an input file's bytes, the same for the
 // event, watershed and parameter file: a file that does not read as lines
-// (empty, UTF-16 text, CR alone as the line end), named once before its
-// reader reads it, and the clause that names a CR alone inside one line.
+// (empty, UTF-16 text, CR alone or CR CR LF as the line end), named once
+// before its reader reads it, and the clause that names a CR alone or a NUL
+// byte inside one line.
 #pragma once
 
 #include <string>
@@ -19,11 +20,13 @@ namespace kv {
 // explains.
 bool warn_file_shape(RunState& rs, int unit, std::string_view fileName);
 
-// The clause of a line's warning that names its CRs alone: "a CR alone in
-// column 43 is not read as a line end: what follows it, :pwrhgh ..., is
-// read as part of this line; put a line break in its place" (the first word
-// of what the first CR hides, and how many more CRs follow). Expects
-// crs.any().
-std::string lone_cr_clause(const LoneCrs& crs);
+// The clause of a line's warning that names its CRs alone and its NUL bytes:
+// "a CR alone in column 43 is not read as a line end: what follows it,
+// :pwrhgh ..., is read as part of this line; put a line break in its place"
+// (the first word of what the first CR hides, and how many more CRs follow),
+// then "a NUL byte in column 8 is read as a character of this line; delete
+// it" (the first NUL, and how many more). Each part only when `crs` or
+// `nuls` holds any; expects one of them to.
+std::string stray_bytes_clause(const LoneCrs& crs, const NulBytes& nuls);
 
 }  // namespace kv

@@ -121,16 +121,17 @@ struct ParameterStore {
   // The file was named as one that does not read as lines: the warnings
   // about its lines, which that explains, are left out.
   bool parFileShapeNamed = false;
-  // The lines that hold a CR alone with text after it, in line order, as the
-  // file is read: the clause of the line's warning that names it, and
-  // whether what it hides is a keyword line, which the line's warning then
-  // names even when nothing else on the line is lost.
-  struct LineCr {
+  // The lines that hold a CR alone with text after it, or a NUL byte on a
+  // keyword or marker line, in line order, as the file is read: the clause
+  // of the line's warning that names them, and whether the line's warning
+  // names them even when nothing else on the line is lost (a CR that hides a
+  // keyword line, a NUL byte).
+  struct LineBytes {
     std::int32_t line = 0;
     std::string clause;
-    bool hidesKeywordLine = false;
+    bool namedAlone = false;
   };
-  std::vector<LineCr> parLineCrs;
+  std::vector<LineBytes> parLineBytes;
 
   // Class counts written in the parameter file.
   std::int32_t parRiverClassCount = 0;

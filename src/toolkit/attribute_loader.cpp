@@ -1,6 +1,7 @@
 #include "toolkit/attribute_loader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -76,6 +77,18 @@ void note_surplus(AttributeLoadReport& report, const ListReader& read, std::int3
   }
 }
 
+// Notes a line of the rows that holds a NUL byte.
+void note_nul(AttributeLoadReport& report, std::string_view line, long lineNumber) {
+  if (std::memchr(line.data(), '\0', line.size()) == nullptr) [[likely]]
+    return;
+  if (report.nulLine != 0) {
+    ++report.nulFurtherLines;
+    return;
+  }
+  report.nulLine = lineNumber;
+  report.nuls = nul_bytes(line);
+}
+
 }  // namespace
 
 std::int32_t leading_numbers(std::string_view text, std::int32_t most) {
@@ -132,6 +145,12 @@ AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::
 
   const ListReader::NextRecord next = [&units, unit](std::string& record) {
     return units.read_line(unit, record) == 0;
+  };
+  // A row's further lines, each looked at for NUL bytes as its first is.
+  const ListReader::NextRecord nextRowLine = [&units, unit, &report](std::string& record) {
+    if (units.read_line(unit, record) != 0) return false;
+    note_nul(report, record, units.line_number(unit));
+    return true;
   };
   const std::int64_t cells = std::int64_t{nx} * std::int64_t{ny};
   const auto rowLength = static_cast<std::size_t>(nx);
@@ -203,7 +222,8 @@ AttributeLoadReport LOADATTRIBUTEDATA(EnSimParam& header, std::int32_t nx, std::
         make_resident(values + resident, (allowed - resident) * sizeof(float));
         resident = allowed;
       }
-      ListReader read(rowLine, next);
+      note_nul(report, rowLine, units.line_number(unit));
+      ListReader read(rowLine, nextRowLine);
       read.values(std::span<float>(values + static_cast<std::size_t>(j) * rowLength, rowLength));
       if (!read.ok() || read.ended_by_slash()) [[unlikely]]
         note_row(report, read, i, j, units.line_number(unit));

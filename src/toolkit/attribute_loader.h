@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "toolkit/ensim_records.h"
+#include "toolkit/text_shape.h"
 #include "toolkit/text_units.h"
 
 namespace kv {
@@ -73,6 +74,13 @@ struct AttributeLoadReport {
   long surplusLastLine = 0;
   std::int32_t surplusTaken = 0;
   std::int32_t surplusNumbers = 0;
+
+  // The first line of the rows that holds a NUL byte, which the read takes
+  // as a character of a value (0 when no line does), its NUL bytes, and how
+  // many further lines of the rows hold one. Remark lines are not looked at.
+  long nulLine = 0;
+  NulBytes nuls;
+  std::int32_t nulFurtherLines = 0;
 };
 
 // The numbers that `text` begins with, at most `most`: free-format values up

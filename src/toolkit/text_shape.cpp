@@ -8,6 +8,22 @@ namespace {
 
 constexpr bool blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 
+// UTF-16 text: it begins with a UTF-16 byte-order mark (FF FE or FE FF), or
+// NUL bytes stand in most of the even or most of the odd places of its first
+// bytes, as they do in UTF-16 text of the Latin letters, figures and signs in
+// either byte order. Too few bytes tell nothing.
+bool utf16(std::string_view head) {
+  if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) return true;
+  head = head.substr(0, kUtf16Sample);
+  if (head.size() < kUtf16LeastSample) return false;
+  std::size_t nuls[2] = {0, 0};
+  for (std::size_t i = 0; i < head.size(); ++i)
+    if (head[i] == '\0') ++nuls[i % 2];
+  const std::size_t evenPlaces = (head.size() + 1) / 2;
+  const std::size_t oddPlaces = head.size() / 2;
+  return 2 * nuls[0] > evenPlaces || 2 * nuls[1] > oddPlaces;
+}
+
 }  // namespace
 
 TextShape text_shape(std::string_view head, bool whole) {
@@ -16,12 +32,13 @@ TextShape text_shape(std::string_view head, bool whole) {
     if (whole) shape.kind = TextShape::Kind::Empty;
     return shape;
   }
-  if (head.find('\0') != std::string_view::npos) {
-    shape.kind = TextShape::Kind::NulBytes;
+  if (utf16(head)) {
+    shape.kind = TextShape::Kind::Utf16;
     return shape;
   }
   std::size_t lineFeeds = 0;
-  std::size_t crAlone = 0;
+  std::size_t crAlone = 0;  // the first CR of a CR CR LF included
+  std::size_t crCrLf = 0;
   for (std::size_t i = 0; i < head.size(); ++i) {
     if (head[i] == '\n') {
       ++lineFeeds;
@@ -29,10 +46,17 @@ TextShape text_shape(std::string_view head, bool whole) {
       // The byte after the last one of `head` is unknown unless the file
       // ends there, where a CR ends the last line.
       if (i + 1 == head.size()) continue;
-      if (head[i + 1] != '\n') ++crAlone;
+      if (head[i + 1] != '\n') {
+        ++crAlone;
+        if (head[i + 1] == '\r' && i + 2 < head.size() && head[i + 2] == '\n') ++crCrLf;
+      }
     }
   }
-  if (crAlone > lineFeeds) {
+  // Each LF ends a line, and each CR alone that is not the first of a CR CR LF.
+  const std::size_t lineEnds = lineFeeds + (crAlone - crCrLf);
+  if (2 * crCrLf > lineEnds) {
+    shape.kind = TextShape::Kind::CrCrLf;
+  } else if (crAlone > lineFeeds) {
     shape.kind = TextShape::Kind::CrAlone;
     shape.oneLine = lineFeeds == 0;
   }
@@ -60,6 +84,20 @@ LoneCrs lone_crs(std::string_view line) {
     cr = next;
   }
   return crs;
+}
+
+NulBytes nul_bytes(std::string_view line) {
+  NulBytes nuls;
+  nuls.offset = line.find('\0');
+  if (!nuls.any()) return nuls;
+  const std::string_view rest = line.substr(nuls.offset);
+  nuls.count = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\0'));
+  return nuls;
+}
+
+bool seen_as_keyword_line(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(std::string_view(" \t\0", 3));
+  return first != std::string_view::npos && line[first] == ':';
 }
 
 std::string escaped_controls(std::string_view text) {

@@ -1,9 +1,9 @@
 // The shape of a text file's bytes as a reader of lines meets it: a file that
-// does not read as lines at all (empty, holding NUL bytes as UTF-16 text
-// does, or ending its lines in CR alone), a CR alone inside one line of a
-// file whose other lines end in LF or CR LF, and text quoted in a message
-// with its control bytes written as escapes. Nothing here knows what the
-// lines mean, beyond that a keyword line begins with ":".
+// does not read as lines at all (empty, saved as UTF-16 text, ending its
+// lines in CR alone, or in CR CR LF), a CR alone or a NUL byte inside one line
+// of a file that reads as lines, and text quoted in a message with its
+// control bytes written as escapes. Nothing here knows what the lines mean,
+// beyond that a keyword line begins with ":".
 #pragma once
 
 #include <cstddef>
@@ -18,8 +18,11 @@ struct TextShape {
   enum class Kind {
     Lines,     // lines of text (a CR alone here and there included)
     Empty,     // no byte at all (a UTF-8 byte-order mark aside): no line
-    NulBytes,  // NUL bytes, which text saved as UTF-16 holds in every other byte
+    Utf16,     // UTF-16 text: a UTF-16 byte-order mark, or NUL bytes in most of
+               // the even or most of the odd places
     CrAlone,   // more line ends of CR alone than of LF: the lines run together
+    CrCrLf,    // most line ends are CR CR LF: every such line is read with a CR
+               // at its end, which is read as part of its last value
   };
   Kind kind = Kind::Lines;
   // For CrAlone: no LF at all, so the whole file is read as one line.
@@ -28,8 +31,14 @@ struct TextShape {
 
 // The shape of a file from its first bytes `head` (after a UTF-8 byte-order
 // mark, as a reader of lines takes them); `whole` is true when `head` is the
-// whole file. A CR LF is one line end; a CR at the very end of the file,
-// with nothing after it, ends the last line.
+// whole file. A CR LF is one line end, and so is a CR CR LF; a CR at the very
+// end of the file, with nothing after it, ends the last line. NUL bytes
+// make the file UTF-16 only when they stand in most of the even or of the
+// odd places of its first kUtf16Sample bytes, and only when there are at
+// least kUtf16LeastSample of them: a NUL here and there in a file of lines is
+// a byte of its line (nul_bytes).
+inline constexpr std::size_t kUtf16Sample = std::size_t{1} << 16;
+inline constexpr std::size_t kUtf16LeastSample = 32;
 TextShape text_shape(std::string_view head, bool whole);
 
 // The CRs alone inside one line as a reader took it (without its line end):
@@ -50,6 +59,24 @@ struct LoneCrs {
 };
 
 LoneCrs lone_crs(std::string_view line);
+
+// The NUL bytes of one line as a reader took it: an editor shows them as
+// nothing (or as a mark), but the reader takes each as a character of the
+// line, so that a number holding one does not read.
+struct NulBytes {
+  // Offset of the first NUL byte; npos when the line holds none.
+  std::size_t offset = std::string_view::npos;
+  // How many the line holds.
+  std::size_t count = 0;
+
+  bool any() const { return offset != std::string_view::npos; }
+};
+
+NulBytes nul_bytes(std::string_view line);
+
+// True when the user's editor shows `line` as a keyword line: its first
+// character other than blanks, tabs and NUL bytes is ":".
+bool seen_as_keyword_line(std::string_view line);
 
 // `text` with the control bytes 00 to 1F and 7F written as escapes, so that
 // a message quoting it writes none to the terminal: "\t", "\r" and "\n", and

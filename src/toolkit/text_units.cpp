@@ -1,9 +1,11 @@
 #include "toolkit/text_units.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -153,8 +155,9 @@ struct Units::Unit {
   // end, fill the buffer or end the file.
   std::string_view head(bool& whole) {
     if (at_file_start) fill();
+    // At least the bytes that tell UTF-16 text, when the file has them.
     while (!stream_end && !stream_error && len < kBufferSize &&
-           std::memchr(buffer.get() + pos, '\n', len - pos) == nullptr) {
+           (len - pos < kUtf16LeastSample || std::memchr(buffer.get() + pos, '\n', len - pos) == nullptr)) {
       const std::ptrdiff_t got = input->read(buffer.get() + len, kBufferSize - len);
       if (got < 0) {
         stream_error = true;
@@ -187,6 +190,7 @@ Units::~Units() = default;
 
 std::string Units::file_system_name(std::string_view name) {
   std::string path(trimmed(name));
+  path.resize(std::min(path.size(), path.find('\0')));
   for (char& c : path)
     if (c == '\\') c = '/';
   return path;

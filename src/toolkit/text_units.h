@@ -26,7 +26,9 @@ class Units {
   Units(const Units&) = delete;
   Units& operator=(const Units&) = delete;
 
-  // The name as the file system sees it: trailing blanks dropped, "\" as "/".
+  // The name as the file system sees it: trailing blanks dropped, "\" as "/",
+  // and taken as far as a NUL byte in it, as the system takes a name (a name
+  // read from an input file may hold one: its line is warned about).
   static std::string file_system_name(std::string_view name);
 
   // Existence test.
@@ -52,8 +54,9 @@ class Units {
   void read_line_or_fail(int unit, std::string& line);
 
   // The first bytes of the file on `unit` (after a UTF-8 byte-order mark),
-  // before its first line is read: as far as its first line end, or as many
-  // as the unit's buffer holds. `whole` is set when they are the whole file.
+  // before its first line is read: as far as its first line end and at
+  // least kUtf16LeastSample bytes (text_shape.h), or as many as the unit's
+  // buffer holds. `whole` is set when they are the whole file.
   // Reading the unit afterwards begins with these bytes, as if never looked
   // at. Only for a unit opened for reading whose first line is still unread.
   std::string_view head(int unit, bool& whole);

@@ -68,7 +68,7 @@ void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fil
 // first line that is neither a comment, a keyword line nor blank (which is
 // lost to the attribute rows, with a warning); the first attribute line whose
 // number is not above the one before it gets a warning, and so does a line
-// with a CR alone inside it, unless the file was named (`shaped`) as one that
+// with a CR alone or a NUL byte inside it, unless the file was named (`shaped`) as one that
 // does not read as lines. Returns the line of the ":numgridsinbasin"
 // keyword, 0 when the header has none.
 long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName, bool shaped) {
@@ -88,7 +88,7 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
     if (ios > 0)
       runtime_error(std::string(trimmed(fileName)) + ":" +
                     plain_integer(rs.units.line_number(unitNumber) + 1) + ": read error");
-    if (!shaped) warn_header_line_cr(rs, fileName, rs.units.line_number(unitNumber), record);
+    if (!shaped) warn_header_line_bytes(rs, fileName, rs.units.line_number(unitNumber), record);
     assign(LINE, record);
     DETAB(LINE);
     left_adjust(LINE);

@@ -38,12 +38,18 @@ std::string count_of(std::int32_t count, const char* what) {
 
 }  // namespace
 
-void warn_header_line_cr(RunState& rs, std::string_view fileName, long line, std::string_view record) {
-  const LoneCrs crs = lone_crs(record);
-  if (!crs.any()) return;
+void warn_header_line_bytes(RunState& rs, std::string_view fileName, long line, std::string_view record) {
+  LoneCrs crs = lone_crs(record);
+  NulBytes nuls = nul_bytes(record);
+  if (!crs.any() && !nuls.any()) return;
   const std::size_t first = record.find_first_not_of(" \t");
-  if (!crs.hides_keyword_line() && (first == std::string_view::npos || record[first] != ':')) return;
-  warn(rs, file_line(fileName, line) + ": " + lone_cr_clause(crs));
+  // A CR alone matters where it hides a keyword line or lies in one; a NUL
+  // byte on every line the header reads, a remark or blank line aside (a NUL
+  // that begins the line makes it neither, and ends the header).
+  if (!crs.hides_keyword_line() && (first == std::string_view::npos || record[first] != ':')) crs = LoneCrs();
+  if (first == std::string_view::npos || record[first] == '#') nuls = NulBytes();
+  if (!crs.any() && !nuls.any()) return;
+  warn(rs, file_line(fileName, line) + ": " + stray_bytes_clause(crs, nuls));
 }
 
 void warn_header_without_end(RunState& rs, std::string_view fileName, long lostLine) {
@@ -106,6 +112,13 @@ void warn_without_river_classes(RunState& rs, std::string_view fileName) {
 
 void warn_attribute_rows(RunState& rs, std::string_view fileName, const AttributeLoadReport& report) {
   const EnSimParam& ensim = rs.shedHeader.r2c.ensim;
+  if (report.nulLine > 0) {
+    std::string what = file_line(fileName, report.nulLine) + ": " + stray_bytes_clause(LoneCrs(), report.nuls);
+    const std::int32_t further = report.nulFurtherLines;
+    if (further == 1) what += "; 1 further line of the rows holds NUL bytes";
+    if (further > 1) what += "; " + plain_integer(further) + " further lines of the rows hold NUL bytes";
+    warn(rs, what);
+  }
   if (report.valueRemarkAttribute > 0) {
     warn(rs, file_line(fileName, report.valueRemarkLine) + ": the line after the header (line " +
                  plain_integer(report.remarkLayoutLine) +

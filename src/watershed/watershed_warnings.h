@@ -17,9 +17,10 @@
 namespace kv {
 
 // Header line `line`, as read (`record`), holds a CR alone with text after
-// it: warns when the line is a keyword line, whose value then runs on over
-// what the CR hides, or when what it hides is a keyword line.
-void warn_header_line_cr(RunState& rs, std::string_view fileName, long line, std::string_view record);
+// it or a NUL byte: warns of the CR when the line is a keyword line, whose
+// value then runs on over what the CR hides, or when what it hides is a
+// keyword line; of the NUL byte when the line is no remark or blank line.
+void warn_header_line_bytes(RunState& rs, std::string_view fileName, long line, std::string_view record);
 
 // The header ended without ":endheader" at line `lostLine`, the first line
 // that is neither a keyword, a comment nor blank: that line is not read as
@@ -42,10 +43,11 @@ void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine
 // 0 <= classcount <= attCount.
 void warn_without_river_classes(RunState& rs, std::string_view fileName);
 
-// The attribute rows as the loader met them: a remark line of the blocks
-// that holds values, the first row a bad value or a slash cut short, the
-// first row whose last line holds numbers after its values, and where the
-// file ended before the last row.
+// The attribute rows as the loader met them: the first line of the rows
+// that holds a NUL byte, a remark line of the blocks that holds values, the
+// first row a bad value or a slash cut short, the first row whose last line
+// holds numbers after its values, and where the file ended before the last
+// row.
 void warn_attribute_rows(RunState& rs, std::string_view fileName, const AttributeLoadReport& report);
 
 }  // namespace kv

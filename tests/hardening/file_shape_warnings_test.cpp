@@ -42,6 +42,13 @@ std::string as_utf16(const std::string& text) {
   return out;
 }
 
+// `text` with every LF as CR CR LF, as a CR LF file converted once more.
+std::string with_cr_cr_lf(const std::string& text) {
+  std::string out;
+  for (const char c : text) out += c == '\n' ? "\r\r\n" : std::string(1, c);
+  return out;
+}
+
 // `text` with every LF as CR alone.
 std::string with_cr_alone(std::string text) {
   for (char& c : text)
@@ -57,6 +64,14 @@ std::string with_escape_in_elevations(std::string text) {
   return text.insert(text.find('0', row) + 1, "\x1b[2J");
 }
 
+// The watershed file with a NUL byte pasted into its line 168 (row 17 of
+// attribute 6 Elev), after the row's first value.
+std::string with_nul_in_elevations(std::string text) {
+  std::size_t row = 0;
+  for (int line = 1; line < 168; ++line) row = text.find('\n', row) + 1;
+  return text.insert(text.find('0', row) + 1, 1, '\0');
+}
+
 // The parameter file without its marker lines (the lines of one word that
 // begin with ":"), as a file of a layout without sections.
 std::string without_marker_lines(const std::string& text) {
@@ -70,8 +85,9 @@ std::string without_marker_lines(const std::string& text) {
 
 // The parameter file as a spreadsheet set to a semicolon list separator and
 // a decimal comma saves it: every keyword line's cells separated by one
-// semicolon, its points written as commas; the remark lines as they were.
-std::string with_semicolon_cells(const std::string& text) {
+// semicolon, its points written as commas (unless `points` keeps them); the
+// remark lines as they were.
+std::string semicolon_cells(const std::string& text, bool points) {
   std::string out;
   for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
     std::string line = text.substr(start, end - start);
@@ -79,7 +95,7 @@ std::string with_semicolon_cells(const std::string& text) {
       std::string cells;
       for (const char c : line) {
         if (c != ' ' && c != ',') {
-          cells += c == '.' ? ',' : c;
+          cells += c == '.' && !points ? ',' : c;
         } else if (cells.back() != ';') {
           cells += ';';
         }
@@ -90,6 +106,8 @@ std::string with_semicolon_cells(const std::string& text) {
   }
   return out;
 }
+
+std::string with_semicolon_cells(const std::string& text) { return semicolon_cells(text, false); }
 
 // What the result file holds at the end of the run.
 enum class Result {
@@ -127,6 +145,7 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
   const std::string crAlone =
       ": its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends";
   const std::string utf16 = ": holds NUL bytes, as UTF-16 text does; save it as plain text";
+  const std::string crCrLf = ": its lines end in CR CR LF, as a file converted twice does; save it with one line end";
   const std::string lineBreak = ", is read as part of this line; put a line break in its place";
   const std::string semicolons =
       " is followed by a semicolon: the cells of this file are separated by semicolons, as a spreadsheet set to a "
@@ -150,10 +169,56 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
       {"empty watershed file", file(kShed, nothing), 1, earlyEnd, Result::Readers, {shd + ": is empty"}},
       {"parameter file saved as UTF-16", file(kPar, as_utf16), 1, noWater, Result::Readers, {par + utf16}},
       {"parameter file with CR alone", file(kPar, with_cr_alone), 1, noWater, Result::Readers, {par + crAlone}},
+      // The file is one line, and its first word, which runs on to the next
+      // blank, is no keyword joined by a comma: the shape explains the stop.
+      {"event file with CR alone that begins with :snwflg,y",
+       [](Files& f) { f[kEvent] = with_cr_alone(":snwflg,y\n" + f[kEvent]); }, 1,
+       "Program aborted in EF_module @ 2763", Result::Empty, {evt + crAlone}},
       {"CR alone and a CR LF at the end", file(kPar, [](std::string t) { return with_cr_alone(t) + "\r\n"; }), 1,
        noWater, Result::Readers,
        {par + ": most of its lines end in CR alone, so they run together with the lines before them; save it with "
               "LF or CR LF line ends"}},
+
+      // Lines that end in CR CR LF, as a CR LF file converted once more: named
+      // once, first, and the warnings about its lines left out; a few such
+      // line ends in a CR LF file, where the line reads as it would without
+      // the CR, say nothing.
+      {"event file with CR CR LF", file(kEvent, with_cr_cr_lf), 2,
+       "event\\event.evt:4: bad integer \"2021\r\" for item 1", Result::Empty, {evt + crCrLf}},
+      {"watershed file with CR CR LF", file(kShed, with_cr_cr_lf), 2,
+       "basin\\tanager_shd.r2c:18: bad integer \"17\r\" for item 1", Result::Readers, {shd + crCrLf}},
+      {"parameter file with CR CR LF", file(kPar, with_cr_cr_lf), 2,
+       "basin\\tanager_par.csv:7: bad integer \"0\r\" for item 2", Result::Readers, {par + crCrLf}},
+      {"a CR CR LF after a switch and a remark in a CR LF event file",
+       [](Files& f) {
+         f[kEvent] = replaced(replaced(with_crlf(f[kEvent]), "y\r\n", "y\r\r\n"), "event\r\n", "event\r\r\n");
+       },
+       0, "", Result::Example, {}},
+
+      // A NUL byte inside a file of lines is no UTF-16 text: named at its
+      // line, where the run reads the line, and the line's own warnings stay.
+      // (:pwr 0.0 is out of range, and the range check waits for Enter.)
+      {"parameter file: a NUL byte in a value",
+       edited(kPar, "2.2         2.6", std::string("2.\0" "2         2.6", 16)), 2,
+       "end of file on standard input while waiting for Enter at the prompt \"paused, type [enter] to continue\"",
+       Result::Readers,
+       {par + ":48: a NUL byte in column 26 is read as a character of this line; delete it; value 1 of :pwr is not a "
+              "number: 2.\\x002; river classes 1 to 3 keep their earlier values"}},
+      {"parameter file: a NUL byte after a marker",
+       edited(kPar, ":EndGlobalParameters\n", std::string(":EndGlobalParameters\0\0\n", 23)), 0, "", Result::Example,
+       {par + ":42: a NUL byte in column 21 and 1 more are read as characters of this line; delete them"}},
+      {"parameter file: a NUL byte in a remark", edited(kPar, "# River", std::string("# Ri\0ver", 9)), 0, "",
+       Result::Example, {}},
+      {"event: a NUL byte before a keyword", edited(kEvent, sedflg + "\n", std::string("\0", 1) + sedflg + "\n"), 0,
+       "", Result::Example, {evt + ":12: a NUL byte in column 1 is read as a character of this line; delete it"}},
+      {"event: a NUL byte in a remark", edited(kEvent, "# Tanager", std::string("# Tan\0ager", 11)), 0, "",
+       Result::Example, {}},
+      {"watershed: a NUL byte in a header line", edited(kShed, "UTM\n", std::string("UTM\0\n", 5)), 0, "",
+       Result::Example, {shd + ":17: a NUL byte in column 29 is read as a character of this line; delete it"}},
+      {"watershed: a NUL byte in a row", file(kShed, with_nul_in_elevations), 0, "", Result::Example,
+       {shd + ":168: a NUL byte in column 10 is read as a character of this line; delete it",
+        shd + ":168: row 17 of attribute 6 Elev holds a value that is not a number: 0\\x00; the rest of the row "
+              "stays unset"}},
 
       // A CR alone pasted inside a line: named at the line, with the column
       // of the CR and what it hides, where that changes what is read; a
@@ -208,6 +273,10 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
        {par + ":6: the keyword :iopt" + semicolons +
         "; its numbers are written with decimal commas (-999,0 on line 9): write them with decimal points first, "
         "since commas in place of the semicolons would split them"}},
+      {"a parameter file saved with semicolons and :iopt;0,",
+       [](Files& f) { f[kPar] = replaced(semicolon_cells(f[kPar], true), ":iopt;0\n", ":iopt;0,\n"); }, 2,
+       "basin\\tanager_par.csv:7: end of record at item 2", Result::Readers,
+       {par + ":6: the keyword :iopt" + semicolons}},
       {"a semicolon in a remark and after the values",
        [](Files& f) {
          f[kPar] = replaced(f[kPar], "0.985\n", "0.985 ; from the 2019 calibration\n");

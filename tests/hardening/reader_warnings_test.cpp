@@ -198,6 +198,16 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
        0, "", true,
        {shd + ":154: row 3 of attribute 6 Elev holds a value that is not a number: x; the rest of the row stays "
               "unset; 1 further row is cut short"}},
+      // NUL bytes after the values of three rows: named at the first line,
+      // with how many further lines hold one; the values read as they are.
+      {"NUL bytes after the values of three rows", shed([](std::string t) {
+         for (const int row : {3, 9, 10})
+           t = line_edited(t, row_line(6, row), [](std::string l) { return l + std::string(" \0\0", 3); });
+         return t;
+       }),
+       0, "", true,
+       {shd + ":154: a NUL byte in column 221 and 1 more are read as characters of this line; delete them; 2 "
+              "further lines of the rows hold NUL bytes"}},
       {"slash in a row", shed([](std::string t) {
          return line_edited(t, row_line(12, 2), [](std::string l) { return replaced(l, " 1", " /1"); });
        }),

@@ -141,7 +141,11 @@ TEST(ParFileIndex, FilesThatDoNotReadAsWrittenAreNamed) {
        warning +
            ": most of its lines end in CR alone, so they run together with the lines before them; save it with LF "
            "or CR LF line ends\n"},
-      {"UTF-16", ":\0G\0\r\0\n\0"s, warning + ": holds NUL bytes, as UTF-16 text does; save it as plain text\n"},
+      {"UTF-16", ":\0G\0l\0o\0b\0a\0l\0P\0a\0r\0a\0m\0e\0t\0e\0r\0s\0\r\0\n\0"s,
+       warning + ": holds NUL bytes, as UTF-16 text does; save it as plain text\n"},
+      {"a NUL byte inside a line", ":GlobalParameters\n:iopt 0\0\n:EndGlobalParameters\n"s, ""},
+      {"CR CR LF", ":GlobalParameters\r\r\n:iopt 0\r\r\n",
+       warning + ": its lines end in CR CR LF, as a file converted twice does; save it with one line end\n"},
       {"a CR alone inside a line", ":GlobalParameters\r\n:iopt 0\r5\n", ""},
       {"no marker: a blank line", "\n", noMarker},
       {"no marker: a watershed file", ":FileType r2c ASCII EnSim 1.0\n:EndHeader\n1 2 3\n", noMarker},

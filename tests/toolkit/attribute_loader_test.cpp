@@ -11,6 +11,8 @@
 namespace kv {
 namespace {
 
+using namespace std::string_literals;
+
 using Grid = std::vector<float>;
 
 // Loads `body` (the file's lines after the header) for `attributes` attributes
@@ -217,13 +219,16 @@ std::string describe(const AttributeLoadReport& r) {
       << r.shortValue << "'; remarks from line " << r.remarkLayoutLine << ", values at attribute "
       << r.valueRemarkAttribute << " line " << r.valueRemarkLine << "; surplus: attribute " << r.surplusAttribute
       << " row " << r.surplusRow << " lines " << r.surplusFirstLine << "-" << r.surplusLastLine << " took "
-      << r.surplusTaken << " passed " << r.surplusNumbers;
+      << r.surplusTaken << " passed " << r.surplusNumbers << "; NUL bytes: line " << r.nulLine << " offset "
+      << static_cast<long long>(r.nuls.offset) << " count " << r.nuls.count << ", " << r.nulFurtherLines
+      << " further lines";
   return out.str();
 }
 
 // The report says where the file ended, which row a bad value or a slash cut
 // short first, which remark line holds values and which row's last line holds
-// numbers the row does not take; a file that holds every row whole, as it is
+// numbers the row does not take, and the first line of the rows that holds a
+// NUL byte; a file that holds every row whole, as it is
 // read, reports nothing, however its rows are laid out.
 TEST(AttributeLoader, ReportsWhereTheRowsRanOutWereCutShortOrLeftNumbers) {
   struct Case {
@@ -266,6 +271,14 @@ TEST(AttributeLoader, ReportsWhereTheRowsRanOutWereCutShortOrLeftNumbers) {
     r.surplusLastLine = last;
     r.surplusTaken = taken;
     r.surplusNumbers = passed;
+    return r;
+  };
+  const auto nul = [](long line, std::size_t offset, std::size_t count, std::int32_t further,
+                      AttributeLoadReport r = {}) {
+    r.nulLine = line;
+    r.nuls.offset = offset;
+    r.nuls.count = count;
+    r.nulFurtherLines = further;
     return r;
   };
   const Case cases[] = {
@@ -315,6 +328,24 @@ TEST(AttributeLoader, ReportsWhereTheRowsRanOutWereCutShortOrLeftNumbers) {
        remarks(1, 2, 4)},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(describe(Loaded(c.body, 2, 3, 2).report), describe(c.expected));
+  }
+  // NUL bytes in a row's first and further lines, not in a remark line; a
+  // NUL byte is a character of the value it stands in.
+  AttributeLoadReport inValue = nul(3, 3, 1, 0, cut(1, 1, 2, 3, Cut::BadValue, ""));
+  inValue.shortValue = "5\0"s;
+  inValue.remarkLayoutLine = 1;
+  const struct {
+    const char* name;
+    std::string body;
+    AttributeLoadReport expected;
+  } nulCases[] = {
+      {"NUL bytes after a row's values and in a row's second line",
+       "#a\0\n1 2 3\n4 5 6 \0\0\n# b\n7\n8 9 \0\n10 11 12\n"s, nul(3, 6, 2, 1, remarks(1))},
+      {"a NUL byte in a value", "#a\n1 2 3\n4 5\0 6\n# b\n7 8 9\n10 11 12\n"s, inValue},
+  };
+  for (const auto& c : nulCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(describe(Loaded(c.body, 2, 3, 2).report), describe(c.expected));
   }

@@ -10,9 +10,30 @@ namespace {
 
 using namespace std::string_literals;
 
-// A file reads as lines unless it is empty, holds NUL bytes, or ends more
-// of its lines in CR alone than in LF; a CR LF, and a CR that ends the file,
-// is a line end like LF.
+// `text` as UTF-16 text without a byte-order mark, in either byte order.
+std::string utf16le(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += std::string{c, '\0'};
+  return out;
+}
+std::string utf16be(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += std::string{'\0', c};
+  return out;
+}
+
+// `pair` written `times` times.
+std::string as_pairs(const std::string& pair, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += pair;
+  return out;
+}
+
+// A file reads as lines unless it is empty, is UTF-16 text (a UTF-16
+// byte-order mark, or NUL bytes in most of the even or the odd places of at
+// least 32 bytes), ends more of its lines in CR alone than in LF, or ends
+// most of them in CR CR LF; a CR LF, and a CR that ends the file, is a line
+// end like LF. A NUL byte here and there is a byte of its line.
 TEST(TextShape, AFileThatDoesNotReadAsLinesIsToldFromItsFirstBytes) {
   using Kind = TextShape::Kind;
   const struct {
@@ -32,8 +53,20 @@ TEST(TextShape, AFileThatDoesNotReadAsLinesIsToldFromItsFirstBytes) {
       {":a 1\r:b 2\r:c 3\r\n", true, Kind::CrAlone, false},
       {":a 1\r:b 2\n", true, Kind::Lines, false},  // one CR alone inside a line
       {":a 1\r", false, Kind::Lines, false},       // what follows the CR is not known yet
-      {"\xFF\xFE:\0a\0\r\0\n\0"s, true, Kind::NulBytes, false},
-      {"\xFE\xFF\0:\0a"s, false, Kind::NulBytes, false},
+      {"\xFF\xFE:\0a\0\r\0\n\0"s, true, Kind::Utf16, false},
+      {"\xFE\xFF\0:\0a"s, false, Kind::Utf16, false},
+      {utf16le(":pwr 2.2 2.6 1.8\r\n"), true, Kind::Utf16, false},
+      {utf16be(":pwr 2.2 2.6 1.8\r\n"), false, Kind::Utf16, false},
+      {utf16le(":a 1\n:b 2\n"), true, Kind::Lines, false},  // 20 bytes tell too little
+      {":pwr 2.\0" "2 2.6 1.8\n:r1n 0.10 0.10 0.10\n:aa2 1.1\n"s, true, Kind::Lines, false},
+      {std::string(40, '\0'), true, Kind::Utf16, false},
+      {as_pairs("\0a"s, 20), true, Kind::Utf16, false},
+      {as_pairs("\0\0aa"s, 10), true, Kind::Lines, false},  // half of the places are not most
+      {":a 1\r\r\n:b 2\r\r\n"s, true, Kind::CrCrLf, false},
+      {":a 1\r\r\n:b 2\r\r\n:c 3\r\n"s, true, Kind::CrCrLf, false},
+      {":a 1\r\r\n:b 2\r\n:c 3\r\n"s, true, Kind::Lines, false},  // a few in a CR LF file
+      {":a 1\r\r\n:b 2\n"s, true, Kind::Lines, false},               // half of them
+      {":a 1\r\r\n"s, false, Kind::CrCrLf, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.head);
@@ -67,6 +100,32 @@ TEST(TextShape, TheCrsAloneOfALineAndWhatTheyHide) {
     EXPECT_EQ(crs.offset, c.offset);
     EXPECT_EQ(crs.hidden, c.hidden);
     EXPECT_EQ(crs.hides_keyword_line(), c.keywordLine);
+  }
+}
+
+// The NUL bytes of a line as read: the first and how many; whether a line
+// shows as a keyword line, NUL bytes before its ":" taken as nothing.
+TEST(TextShape, TheNulBytesOfALineAndWhetherItShowsAsAKeywordLine) {
+  const struct {
+    std::string line;
+    std::size_t offset;
+    std::size_t count;
+    bool keywordLine;
+  } cases[] = {
+      {":pwr 2.2", std::string_view::npos, 0, true},
+      {":pwr 2.\0" "2 \0 1.8\0"s, 7, 3, true},
+      {" \t\0:pwr"s, 2, 1, true},
+      {"# \0 remark"s, 2, 1, false},
+      {"\0"s, 0, 1, false},
+      {"", std::string_view::npos, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(escaped_controls(c.line));
+    const NulBytes nuls = nul_bytes(c.line);
+    EXPECT_EQ(nuls.any(), c.offset != std::string_view::npos);
+    EXPECT_EQ(nuls.offset, c.offset);
+    EXPECT_EQ(nuls.count, c.count);
+    EXPECT_EQ(seen_as_keyword_line(c.line), c.keywordLine);
   }
 }
 

@@ -184,10 +184,13 @@ TEST(TextUnits, TheFirstBytesAreLookedAtBeforeTheFirstLine) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"lines", "first\nsecond\n", "first\n", false, {"first", "second"}},
+      // At least the bytes that tell UTF-16 text, past the first line end.
+      {"short lines", "first\nsecond\n", "first\nsecond\n", true, {"first", "second"}},
+      {"lines", "first\n" + std::string(40, 'x') + "\n", "first\n" + std::string(26, 'x'), false,
+       {"first", std::string(40, 'x')}},
       {"CR alone", "first\rsecond\r", "first\rsecond\r", true, {"first\rsecond"}},
       {"mark only", mark, "", true, {}},
-      {"mark and a line", mark + "a\r\n", "a\r\n", false, {"a"}},
+      {"mark and a line", mark + "a\r\n", "a\r\n", true, {"a"}},
       {"empty", "", "", true, {}},
       {"a first line longer than the buffer", longLine + "\nb\n", longLine.substr(0, 65536), false, {longLine, "b"}},
   };
@@ -209,6 +212,18 @@ TEST(TextUnits, TheFirstBytesAreLookedAtBeforeTheFirstLine) {
       }
     }
   }
+}
+
+// A name read from an input file may hold a NUL byte: the file system takes
+// it as far as the NUL, in memory as on disk, where the system does.
+TEST(TextUnits, ANameIsTakenAsFarAsANulByteInIt) {
+  using namespace std::string_literals;
+  EXPECT_EQ(Units::file_system_name("basin\\tanager_par.csv\0x  "s), "basin/tanager_par.csv");
+  MemoryFileSystem fs;
+  fs.files["basin/a.csv"] = "one\n";
+  Units units(fs);
+  EXPECT_TRUE(units.exists("basin\\a.csv\0.bak"s));
+  EXPECT_EQ(units.open_read(1, "basin\\a.csv\0.bak"s), 0);
 }
 
 TEST(TextUnits, MissingFileAndEndOfFileErrorNamesFileAndLine) {
