@@ -392,7 +392,7 @@ TEST_F(MemoryRun, AByteOrderMarkAtTheStartOfAnInputFileChangesNothing) {
       auto rs = std::make_unique<kv::RunState>(screen, input);
       kv::GENERATE_OPTIMIZER_INPUT(*rs);
     } catch (const kv::RunStop& stop) {
-      screen.errors += stop.what();
+      screen.errors += stop.message();
     }
     for (const std::string& name : inputs) input.files.erase(name);
     return std::make_tuple(screen.output, screen.errors, input.files);
