@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const kv::RunStop& stop) {
     console.flush();
-    std::string message = stop.what();
+    std::string message = stop.message();
     message.push_back('\n');
     console.write_error(message);
     return stop.exit_status();

@@ -12,6 +12,7 @@
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -189,7 +190,7 @@ const EventKeyword* find_keyword(std::string_view keyword) {
 
 [[noreturn]] void unknown_keyword(Console& console, std::string_view keyword) {
   console.line("");
-  console.line((FreeLine() << std::string(keyword)).str());
+  console.line((FreeLine() << escaped_controls(keyword)).str());
   console.line((FreeLine() << "This key word is not recognized").str());
   console.line((FreeLine() << "Please update this program").str());
   console.line((FreeLine() << "to the latest version").str());

@@ -15,6 +15,7 @@
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -167,7 +168,7 @@ void read_chained_events(RunState& rs) {
 // A keyword that must carry a value came without one.
 [[noreturn]] void parse_error(RunState& rs, const std::string& LINE) {
   const std::string first = "ERROR parsing " + rs.FLN(kEventSlot);
-  const std::string second = "   in line: " + LINE;
+  const std::string second = "   in line: " + escaped_controls(LINE);
   rs.units.write_line(kLogUnit, first);
   rs.units.write_line(kLogUnit, second);
   rs.units.write_line(kLogUnit, (FreeLine() << "Error: Stopped in read_evt @ 577").str());

@@ -10,6 +10,7 @@
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -81,7 +82,7 @@ void CHECK_LIST_LIMITS(RunState& rs) {
     float checkLow = 0.0f;
     float checkHigh = 0.0f;
     if (!read_listed_numbers(record, nameField, checkValue, checkLow, checkHigh))
-      runtime_error(rs.units.where(kResultUnit) + ": the list row " + std::string(written_name(nameField)) +
+      runtime_error(rs.units.where(kResultUnit) + ": the list row " + escaped_controls(written_name(nameField)) +
                     " does not read back as it was written");
     const std::string name = fixed(nameField, 10);
     if (checkLow > checkValue) {

@@ -5,16 +5,18 @@
 #include "parameters/par_messages.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
 void require_land_classes(RunState& st, std::int32_t needed, std::string_view roles) {
   if (st.classcount >= needed) return;
-  const std::string shd(trimmed(st.FLN.allocated() && st.FLN.extent() >= 1 ? std::string_view(st.FLN(1))
-                                                                             : std::string_view()));
-  const std::string par = !st.parFileName.empty() || !st.FLN.allocated() || st.FLN.extent() < 2
-                              ? st.parFileName
-                              : std::string(trimmed(st.FLN(2)));
+  // The file names as the messages show them, control bytes escaped.
+  const std::string shd = escaped_controls(trimmed(
+      st.FLN.allocated() && st.FLN.extent() >= 1 ? std::string_view(st.FLN(1)) : std::string_view()));
+  const std::string par = escaped_controls(!st.parFileName.empty() || !st.FLN.allocated() || st.FLN.extent() < 2
+                                               ? std::string_view(st.parFileName)
+                                               : trimmed(st.FLN(2)));
   const FreeLine counts = FreeLine() << "classcount =" << st.classcount << "but at least" << needed
                                     << "land cover classes are needed:";
   par_console(st, "");

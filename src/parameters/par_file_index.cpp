@@ -13,6 +13,7 @@
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -234,17 +235,17 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
     if (status > 0) {
       // The rest of the file cannot be had: reading on from the lines read
       // so far would take defaults for everything after them.
-      runtime_error(s.parFileName + ":" + plain_integer(s.parLineCount + 1) + ": read error");
+      runtime_error(escaped_controls(s.parFileName) + ":" + plain_integer(s.parLineCount + 1) + ": read error");
     }
     if (s.parLineCount == ParameterStore::kMaxParLines) {
       const FreeLine limit = FreeLine() << "holds more than" << ParameterStore::kMaxParLines
                                         << "lines, the most a par file may have";
       par_console(st, "");
       par_console(st, "Fatal error");
-      par_console(st, "the par file " + s.parFileName);
+      par_console(st, "the par file " + escaped_controls(s.parFileName));
       par_console(st, limit);
       par_console(st, "");
-      par_log(st, "Error: the par file " + s.parFileName);
+      par_log(st, "Error: the par file " + escaped_controls(s.parFileName));
       par_log(st, FreeLine() << "Error: holds more than" << ParameterStore::kMaxParLines
                              << "lines, the most a par file may have");
       stop_run("Program aborted in read_par_parser: par file longer than 1000 lines");

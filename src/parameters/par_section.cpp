@@ -16,6 +16,7 @@
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -529,7 +530,7 @@ bool read_section(RunState& st, ParMarker start, std::span<const SectionKeyword>
       // A value that a CR alone or a NUL byte spoils ends the run here: the
       // byte is named first.
       if (!reader.ok()) warn_par_line_bytes(st, k);
-      require(reader, st.parFileName + ":" + plain_integer(k));
+      require(reader, escaped_controls(st.parFileName) + ":" + plain_integer(k));
     }
     const ReadLineNotes notes = keywordLines.read_line(k, *row);
     if (!notes.quiet) {

@@ -11,6 +11,7 @@
 #include "parameters/check_messages.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -44,7 +45,7 @@ constexpr GridCopy kGridCopies[] = {
 };
 
 [[noreturn]] void grid_out_of_range(RunState& rs, const std::string& what) {
-  const std::string shedfile(trimmed(rs.FLN(1)));
+  const std::string shedfile = escaped_controls(trimmed(rs.FLN(1)));
   checks::say_empty(rs);
   say(rs, FreeLine() << "Error: " + what);
   say(rs, FreeLine() << "in the watershed file " + shedfile);

@@ -10,6 +10,7 @@
 #include "toolkit/fixed_text.h"
 #include "toolkit/list_reader.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -116,7 +117,7 @@ bool holds_values(std::string_view text) {
 
 void check_grid_extents(std::int32_t xCount, std::int32_t yCount, std::string_view fileName,
                         std::int64_t maxCells) {
-  const std::string file(trimmed(fileName));
+  const std::string file = escaped_controls(trimmed(fileName));
   if (xCount < 1 || yCount < 1) {
     stop_run("Error in " + file + ": the grid needs :xcount and :ycount of at least 1, found xcount " +
              plain_integer(xCount) + " and ycount " + plain_integer(yCount));

@@ -5,6 +5,7 @@
 #include "toolkit/ef_parse_utilities.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/header_keyword_table.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -72,7 +73,7 @@ int parse_file_type(EnSimParam& header, std::string& subString, const HeaderLine
   if (!same_text(word, expected.typeWord)) {
     context.console.line("ERROR in file: ");
     std::string found = "Expected: ";
-    found.append(expected.label).append(" Found: ").append(word);
+    found.append(expected.label).append(" Found: ").append(escaped_controls(word));
     context.console.line(found);
     return -1;
   }
@@ -100,7 +101,7 @@ int parse_attribute_name(EnSimParam& header, std::string& subString,
   if (SPLITLINE(subString, word, rest) == 0) return -1;
   if (!ISNUMBER(word)) {
     std::string message = "Read '";
-    message.append(trimmed(word)).append("' but expected a number");
+    message.append(escaped_controls(trimmed(word))).append("' but expected a number");
     context.console.line(message);
     return -1;
   }

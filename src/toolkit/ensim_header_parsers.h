@@ -27,7 +27,8 @@
 namespace kv {
 
 // Where the parsers write their messages, and the "file:line" of the header
-// line that a run-time error on a malformed value names.
+// line that a run-time error on a malformed value names (as Units::where gives
+// it, the name's control bytes escaped; written as given).
 struct HeaderLineContext {
   Console& console;
   std::string_view where;

@@ -10,6 +10,7 @@
 
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -174,9 +175,12 @@ void ListReader::fail(const char* what, std::string_view text, Failure kind) {
   } else {
     failed_value_ = text;
   }
+  // The message quotes the value with its control bytes as escapes, so that
+  // a CR, an escape sequence or a NUL in the file shows as written and
+  // neither moves the terminal's cursor nor ends the message.
   failure_ = what;
   failure_ += " \"";
-  failure_ += failed_value_;
+  failure_ += escaped_controls(failed_value_);
   failure_ += "\" for item ";
   failure_ += std::to_string(item_);
 }

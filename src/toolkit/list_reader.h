@@ -84,15 +84,16 @@ class ListReader {
   // but not taken by any item.
   int repeats_left() const { return repeat_null_ ? 0 : repeat_left_; }
   // Words describing a failure ("bad real number \"1.2.3\" for item 4",
-  // "end of record at item 3"), empty on success.
+  // "end of record at item 3"), empty on success; the value is quoted with
+  // its control bytes as escapes ("\r", "\x1b").
   const std::string& failure() const { return failure_; }
 
   // What ended a failed read: the values ran out, a value was malformed, or a
   // number lay beyond its type's range.
   enum class Failure { None, RanOut, Malformed, OutOfRange };
   Failure failure_kind() const { return failure_kind_; }
-  // The failing value as written (at most 60 characters and "..."), empty
-  // when the values ran out.
+  // The failing value as written (at most 60 characters and "...", control
+  // bytes as they are), empty when the values ran out.
   const std::string& failed_value() const { return failed_value_; }
 
   // Where the slash that ended the read stands in the current record (the
@@ -172,7 +173,8 @@ class ListReader {
 };
 
 // Turns a failed read into a run-time error whose message begins with
-// `where` (typically "file:line"): "<where>: <failure>".
+// `where` (typically "file:line", as Units::where gives it, the name's control
+// bytes escaped): "<where>: <failure>".
 void require(const ListReader& read, const std::string& where);
 
 }  // namespace kv

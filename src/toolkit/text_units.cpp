@@ -22,6 +22,10 @@ struct Units::Unit {
   std::string path;         // as opened
   long line = 0;            // lines read so far
 
+  // The name as a message shows it: the name an input file gave may hold
+  // control bytes, written as escapes.
+  std::string shown_name() const { return escaped_controls(name); }
+
   // Read-only units stream their file through a buffer (left uninitialised:
   // only the bytes a read delivers are looked at). A line that lies whole in
   // the buffer is handed out as a view into it; one that runs over a refill
@@ -260,14 +264,14 @@ void Units::read_line_or_fail(int unit, std::string& line) {
   if (status == 0) return;
   Unit& u = require(unit);
   if (status < 0)
-    runtime_error(u.name + ":" + std::to_string(u.line + 1) + ": end of file");
-  runtime_error(u.name + ":" + std::to_string(u.line + 1) + ": read error");
+    runtime_error(u.shown_name() + ":" + std::to_string(u.line + 1) + ": end of file");
+  runtime_error(u.shown_name() + ":" + std::to_string(u.line + 1) + ": read error");
 }
 
 std::string_view Units::head(int unit, bool& whole) {
   Unit& u = require(unit);
   if (!u.input || u.line != 0 || u.have_last)
-    runtime_error(u.name + ": the first bytes are looked at only before the first line is read");
+    runtime_error(u.shown_name() + ": the first bytes are looked at only before the first line is read");
   return u.head(whole);
 }
 
@@ -302,7 +306,7 @@ void Units::rewind(int unit) {
     u.can_step_back = false;
     return;
   }
-  if (!u.input->rewind()) runtime_error(u.name + ": rewind failed");
+  if (!u.input->rewind()) runtime_error(u.shown_name() + ": rewind failed");
   u.pos = u.len = 0;
   u.stream_end = u.stream_error = false;
   u.at_file_start = true;
@@ -317,14 +321,14 @@ void Units::write_line(int unit, std::string_view text) {
     if (status != 0) runtime_error(name + ": cannot be opened for writing (status " + std::to_string(status) + ")");
     u = find(unit);
   }
-  if (!u->output) runtime_error(u->name + ": file is open for reading only, cannot write");
+  if (!u->output) runtime_error(u->shown_name() + ": file is open for reading only, cannot write");
   std::string record;
   record.reserve(text.size() + 1);
   record.append(text);
   record.push_back('\n');
   u->content.resize(u->offset);
   u->content.append(record);
-  if (!u->output->write_tail(u->offset, record)) runtime_error(u->name + ": write failed");
+  if (!u->output->write_tail(u->offset, record)) runtime_error(u->shown_name() + ": write failed");
   u->offset = u->content.size();
   u->can_step_back = false;
 }
@@ -350,7 +354,7 @@ long Units::line_number(int unit) const {
 std::string Units::where(int unit) const {
   const Unit* u = find(unit);
   if (u == nullptr) return "unit " + std::to_string(unit);
-  return u->name + ":" + std::to_string(u->line);
+  return u->shown_name() + ":" + std::to_string(u->line);
 }
 
 }  // namespace kv

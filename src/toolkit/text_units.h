@@ -81,7 +81,8 @@ class Units {
   std::string file_name(int unit) const;
   // The number of the line read last (0 before the first read).
   long line_number(int unit) const;
-  // "name:line" for messages about the line read last.
+  // "name:line" for messages about the line read last, control bytes of the
+  // name written as escapes.
   std::string where(int unit) const;
 
  private:

@@ -42,7 +42,8 @@ struct FrameRecord {
 
 // Where a malformed time stamp is reported: the console, the log (unit
 // `logUnit` of `units`), and the "file:line" that a run-time error names (may
-// be empty).
+// be empty; as Units::where gives it, the name's control bytes escaped;
+// written as given).
 struct TimeLineContext {
   Console& console;
   Units& units;

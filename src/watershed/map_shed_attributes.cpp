@@ -9,6 +9,7 @@
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 #include "watershed/watershed_file_error.h"
 
 namespace kv {
@@ -212,12 +213,12 @@ std::int32_t map_shed_attributes(WatershedData& data, Console& console, std::str
       data.ACLASS.rows() < data.totalnumofgrids || data.ACLASS.cols() < data.classcount ||
       data.FETCH.rows() < data.totalnumofgrids)
     runtime_error("the grid arrays of an earlier read do not fit the watershed file " +
-                  std::string(trimmed(fileName)));
+                  escaped_controls(trimmed(fileName)));
 
   // Every attribute must hold a value for every cell of the grid.
   for (std::int32_t i = 1; i <= attCount; ++i)
     if (ensim.ATTLIST(i).VAL.extent() < cellCount)
-      runtime_error("attribute " + plain_integer(i) + " of " + std::string(trimmed(fileName)) +
+      runtime_error("attribute " + plain_integer(i) + " of " + escaped_controls(trimmed(fileName)) +
                     " holds fewer values than the grid has cells");
 
   // The named attributes and what each fills.

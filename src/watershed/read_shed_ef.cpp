@@ -12,6 +12,7 @@
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 #include "watershed/finish_watershed_grids.h"
 #include "watershed/map_shed_attributes.h"
 #include "watershed/model_work_arrays.h"
@@ -86,7 +87,7 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
       stop_run(" Stopped in read_shed_ef");
     }
     if (ios > 0)
-      runtime_error(std::string(trimmed(fileName)) + ":" +
+      runtime_error(escaped_controls(trimmed(fileName)) + ":" +
                     plain_integer(rs.units.line_number(unitNumber) + 1) + ": read error");
     if (!shaped) warn_header_line_bytes(rs, fileName, rs.units.line_number(unitNumber), record);
     assign(LINE, record);
@@ -104,8 +105,8 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
         const HeaderLineContext context{rs.console, where};
         const std::int32_t attributesBefore = rs.shedHeader.r2c.ensim.attCount;
         if (PARSESHEDPARAM(rs.shedHeader, KEYWORD, keyLen, subString, context) == -1) {
-          rs.console.line("ERROR parsing " + fileName);
-          rs.console.line("   in line: " + LINE);
+          rs.console.line("ERROR parsing " + escaped_controls(fileName));
+          rs.console.line("   in line: " + escaped_controls(LINE));
           stop_run(" Stopped in read_shed_ef");
         }
         // An attribute takes the next place in the list whatever its number:

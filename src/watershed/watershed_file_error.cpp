@@ -3,12 +3,13 @@
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
 void stop_watershed_file(std::string_view fileName, std::string_view what) {
   std::string message = "Error in watershed file ";
-  message.append(trimmed(fileName));
+  message.append(escaped_controls(trimmed(fileName)));
   message.append(": ");
   message.append(what);
   stop_run(message);

@@ -10,7 +10,7 @@
 namespace kv {
 
 // Stops the run with "Error in watershed file <name>: <what>"; `fileName` is
-// cut at its trailing blanks.
+// cut at its trailing blanks and its control bytes are written as escapes.
 [[noreturn]] void stop_watershed_file(std::string_view fileName, std::string_view what);
 
 // As above for a value of the grid cell at (row, col):

@@ -267,7 +267,7 @@ TEST(ReadEvt, ACrAloneInsideALineIsNamedWhereItChangesWhatIsRead) {
       {":snwflg y\r:sedflg y\n", "3: " + at(10) + ":sedflg ..." + tail, ""},
       {"# switches\r:sedflg y\n", "3: " + at(11) + ":sedflg ..." + tail, ""},
       {":year 2021\r# spring\n", "3: " + at(11) + "# ..." + tail,
-       "event\\event.evt:3: bad integer \"2021\r#\" for item 1"},
+       "event\\event.evt:3: bad integer \"2021\\r#\" for item 1"},
       {":year\r2021\n", "3: " + at(6) + "2021" + tail, "Program aborted in EF_module @ 2763"},
       {":pointprecip p.tb0\rx\n", "3: " + at(19) + "x" + tail, ""},
       {":snwflg y\r\t:sedflg y\r:vapflg y\n",
@@ -289,7 +289,7 @@ TEST(ReadEvt, ACrAloneInsideALineIsNamedWhereItChangesWhatIsRead) {
     try {
       run.read(EventRun::kFileNameLines + c.text);
     } catch (const RunStop& e) {
-      stop = e.what();
+      stop = e.message();
     }
     EXPECT_EQ(stop, c.stop);
     const std::vector<std::string> warnings = warning_lines(run.console.output);
@@ -353,7 +353,7 @@ TEST(ReadEvt, AFileThatDoesNotReadAsLinesIsNamedInPlaceOfTheNamesItSetsNot) {
     try {
       run.read(c.text);
     } catch (const RunStop& e) {
-      stop = e.what();
+      stop = e.message();
     }
     const std::vector<std::string> warnings = {" Warning: event\\event.evt: " + c.warning};
     EXPECT_EQ(warning_lines(run.console.output), warnings) << stop;

@@ -46,7 +46,7 @@ TEST(CommandLine, OnlyNoArgumentStartsARun) {
       run = read_command_line(c.arguments, console);
     } catch (const RunStop& s) {
       EXPECT_EQ(s.exit_status(), 1);
-      stop = s.what();
+      stop = s.message();
     }
     EXPECT_EQ(run, c.run);
     EXPECT_EQ(console.output, c.output);

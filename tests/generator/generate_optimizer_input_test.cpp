@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -292,6 +293,55 @@ TEST_F(ExampleRun, AStopInAReaderLeavesOnlyTheReadersLines) {
   }
 }
 
+// A control byte in the text a stop or run-time error quotes reaches the
+// terminal as an escape, through main's own writing of the message: a NUL
+// does not cut the message short, a CR does not send the cursor back, an
+// escape sequence is not obeyed; the lines of the stop's report that quote
+// the line read show it escaped too. The status stays.
+TEST_F(ExampleRun, AControlByteInTheTextAStopQuotesIsWrittenAsAnEscape) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string from;
+    std::string to;
+    int status;
+    std::string message;
+    std::vector<std::string> consoleLines;  // lines (or their beginnings) of the stop's report
+  };
+  const char* const event = "event/event.evt";
+  const char* const shed = "basin/tanager_shd.r2c";
+  const std::string year = ":year                         2021";
+  const Case cases[] = {
+      {"CR CR LF", event, year + "\n", year + "\r\r\n", 2,
+       "event\\event.evt:4: bad integer \"2021\\r\" for item 1", {}},
+      {"escape sequence", event, year, ":year 20\x1b[31m21", 2,
+       "event\\event.evt:4: bad integer \"20\\x1b[31m21\" for item 1", {}},
+      {"NUL", event, year, std::string(":year 20") + '\0' + "21", 2,
+       "event\\event.evt:4: bad integer \"20\\x0021\" for item 1", {}},
+      // The keyword is shown folded to lower case, as the reader compares it.
+      {"escape sequence in an unknown keyword", event, ":snwflg", ":snwflg\x1b[2J", 1,
+       "Program aborted in EF_module @ 2763", {"\n :snwflg\\x1b[2j\n This key word is not recognized\n"}},
+      {"escape sequence in the watershed file type", shed, ":FileType r2c", ":FileType r2c\x1b[2J", 1,
+       " Stopped in read_shed_ef",
+       {"\nExpected: r2c Found: r2c\\x1b[2J ", "\n   in line: :FileType r2c\\x1b[2J  ASCII  EnSim 1.0 "}},
+      {"CR in a watershed attribute number", shed, ":AttributeName 1 ", ":AttributeName 1\r ", 1,
+       " Stopped in read_shed_ef", {"\nRead '1\\r' but expected a number\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    edit(c.file, c.from, c.to);
+    EXPECT_EQ(run(), c.status);
+    EXPECT_EQ(err, c.message + "\n");
+    for (const std::string& line : c.consoleLines) EXPECT_NE(out.find(line), std::string::npos) << line;
+    for (const std::string* text : {&out, &err}) {
+      const auto control = [](char ch) { return ch != '\n' && static_cast<unsigned char>(ch) < 0x20; };
+      EXPECT_EQ(std::count_if(text->begin(), text->end(), control), 0);
+    }
+  }
+}
+
 // The files below `dir` with their contents.
 std::map<std::string, std::string> files_below(const fs::path& dir) {
   std::map<std::string, std::string> files;
@@ -392,7 +442,7 @@ TEST_F(MemoryRun, AByteOrderMarkAtTheStartOfAnInputFileChangesNothing) {
       auto rs = std::make_unique<kv::RunState>(screen, input);
       kv::GENERATE_OPTIMIZER_INPUT(*rs);
     } catch (const kv::RunStop& stop) {
-      screen.errors += stop.what();
+      screen.errors += stop.message();
     }
     for (const std::string& name : inputs) input.files.erase(name);
     return std::make_tuple(screen.output, screen.errors, input.files);

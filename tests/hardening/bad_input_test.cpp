@@ -73,6 +73,14 @@ TEST(BadInput, EventFile) {
       {"watershed file name missing", replaced(e, ":basinfilename basin\\bsn_shd.r2c", ":basinfilename"), 1,
        "Program aborted in read_shd_ef @ 1301"},
       {"binary bytes", std::string("\0\1\2:year\xff 2021\n", 15), 1, "Program aborted in read_shd_ef @ 1301"},
+      // A control byte in the value a stop quotes is shown as an escape: a CR
+      // left by a CR CR LF line end, an escape sequence, a NUL.
+      {"CR CR LF after a number", replaced(e, ":year 2021\n", ":year 2021\r\r\n"), 2,
+       "event\\event.evt:2: bad integer \"2021\\r\" for item 1"},
+      {"escape sequence in a number", replaced(e, ":year 2021", ":year 20\x1b[31m21"), 2,
+       "event\\event.evt:2: bad integer \"20\\x1b[31m21\" for item 1"},
+      {"NUL in a number", replaced(e, ":year 2021", std::string(":year 20") + '\0' + "21"), 2,
+       "event\\event.evt:2: bad integer \"20\\x0021\" for item 1"},
   };
   for (const BadFile& row : rows) expect_run_end(row, run_program(&row.text, &kShedFile, &kParFile));
 }
@@ -114,6 +122,12 @@ TEST(BadInput, WatershedFile) {
        "ycount grid"},
       {"word where a header number belongs", replaced(s, ":xCount 3", ":xCount three"), 2,
        "basin\\bsn_shd.r2c:10: bad integer \"three\" for item 1"},
+      {"CR CR LF after a header number", replaced(s, ":xCount 3\n", ":xCount 3\r\r\n"), 2,
+       "basin\\bsn_shd.r2c:10: bad integer \"3\\r\" for item 1"},
+      {"escape sequence in a header number", replaced(s, ":xCount 3", ":xCount 3\x1b[2J"), 2,
+       "basin\\bsn_shd.r2c:10: bad integer \"3\\x1b[2J\" for item 1"},
+      {"NUL in a header number", replaced(s, ":xCount 3", std::string(":xCount 3") + '\0' + "0"), 2,
+       "basin\\bsn_shd.r2c:10: bad integer \"3\\x000\" for item 1"},
       {"word in a data row", replaced(s, "1 2 3\n4 5 0", "1 two 3\n4 5 0"), 1,
        "Program aborted in read_par_parser: grid 2 has river class (iak) 0 outside 1 to numriverclasses = 2"},
       {"NaN class fraction", replaced(s, "0.5 0.4 0.3", "NaN 0.4 0.3"), 0, ""},
@@ -154,6 +168,14 @@ TEST(BadInput, ParameterFile) {
        ""},
       {"word where a number belongs", replaced(p, ":a5, 0.985", ":a5, high"), 2,
        "basin\\bsn_par.csv:10: bad real number \"high\" for item 2"},
+      {"CR CR LF after a number", replaced(p, ":a5, 0.985\n", ":a5, 0.985\r\r\n"), 2,
+       "basin\\bsn_par.csv:10: bad real number \"0.985\\r\" for item 2"},
+      {"escape sequence in a number", replaced(p, ":a5, 0.985", ":a5, 0.9\x1b[31m85"), 2,
+       "basin\\bsn_par.csv:10: bad real number \"0.9\\x1b[31m85\" for item 2"},
+      {"tab in a quoted number", replaced(p, ":a5, 0.985", ":a5, '0.9\t85'"), 2,
+       "basin\\bsn_par.csv:10: bad real number \"'0.9\\t85'\" for item 2"},
+      {"NUL in a number", replaced(p, ":a5, 0.985", std::string(":a5, 0.9") + '\0' + "85"), 2,
+       "basin\\bsn_par.csv:10: bad real number \"0.9\\x0085\" for item 2"},
       {"word among class values",
        replaced(p, ":ftall      0.8     0.7   1.0    0.5", ":ftall 0.8 tall 1.0 0.5"), 0, ""},
       {"NaN value", replaced(p, ":a5, 0.985", ":a5, NaN"), 0, ""},
@@ -166,6 +188,40 @@ TEST(BadInput, ParameterFile) {
        "Program aborted in read_par_parser @ 322"},
   };
   for (const BadFile& row : rows) expect_run_end(row, run_program(&kEventFile, &kShedFile, &row.text));
+}
+
+// A watershed or parameter file name that holds a control byte is shown
+// with it escaped in the stops that name the file.
+TEST(BadInput, AFileNameWithAControlByteIsShownEscaped) {
+  const std::string shd = "basin\\bsn\x1b[31m_shd.r2c";
+  const std::string par = "basin\\bsn\r_par.csv";
+  const std::string event = replaced(replaced(kEventFile, "basin\\bsn_shd.r2c", shd), "basin\\bsn_par.csv", par);
+  struct NameCase {
+    const char* name;
+    std::string shed;
+    std::string par;
+    int status;
+    std::string message;
+  };
+  const std::vector<NameCase> rows = {
+      {"watershed value", replaced(kShedFile, ":xCount 3", ":xCount three"), kParFile, 2,
+       "basin\\bsn\\x1b[31m_shd.r2c:10: bad integer \"three\" for item 1"},
+      {"watershed count", replaced(kShedFile, ":ClassCount 4", ":ClassCount 40"), kParFile, 1,
+       "Error in watershed file basin\\bsn\\x1b[31m_shd.r2c: classcount 40 exceeds the number of attributes 33"},
+      {"watershed grid extents", replaced(kShedFile, ":xCount 3", ":xCount 0"), kParFile, 1,
+       "Error in watershed file basin\\bsn\\x1b[31m_shd.r2c: totalnumofgrids 5 exceeds the 0 cells of the "
+       "xcount x ycount grid"},
+      {"parameter value", kShedFile, replaced(kParFile, ":a5, 0.985", ":a5, high"), 2,
+       "basin\\bsn\\r_par.csv:10: bad real number \"high\" for item 2"},
+  };
+  for (const NameCase& row : rows) {
+    SCOPED_TRACE(row.name);
+    const RunEnd end = run_files({{"event/event.evt", event},
+                                  {"basin/bsn\x1b[31m_shd.r2c", row.shed},
+                                  {"basin/bsn\r_par.csv", row.par}});
+    EXPECT_EQ(end.status, row.status) << end.message;
+    EXPECT_EQ(end.message, row.message);
+  }
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ inline RunEnd run_files(const Files& files) {
     GENERATE_OPTIMIZER_INPUT(*rs);
   } catch (const RunStop& stop) {
     end.status = stop.exit_status();
-    end.message = stop.what();
+    end.message = stop.message();
   }
   end.console = console.output;
   end.log = fs.files["fort.98"];

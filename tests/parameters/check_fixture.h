@@ -126,7 +126,7 @@ std::string stop_text(Phase&& phase) {
   try {
     phase();
   } catch (const RunStop& stop) {
-    return (stop.kind() == StopKind::Stop ? "" : "runtime error: ") + std::string(stop.what());
+    return (stop.kind() == StopKind::Stop ? "" : "runtime error: ") + stop.message();
   }
   return "";
 }

@@ -53,7 +53,7 @@ TEST(ParFileOpening, DirectoryIsRefusedAsAFileThatCannotBeOpened) {
   try {
     open_par_file(st, 50, 2);
   } catch (const RunStop& e) {
-    stop = e.what();
+    stop = e.message();
   }
   std::filesystem::remove(dir);
   if (!hadLog) std::filesystem::remove("fort.98");

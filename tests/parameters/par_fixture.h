@@ -76,7 +76,7 @@ struct ParRun {
     try {
       step();
     } catch (const RunStop& stop) {
-      return (stop.kind() == StopKind::RuntimeError ? "<runtime> " : "") + std::string(stop.what());
+      return (stop.kind() == StopKind::RuntimeError ? "<runtime> " : "") + stop.message();
     }
     return "";
   }

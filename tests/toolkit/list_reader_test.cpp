@@ -535,5 +535,47 @@ TEST(ListReader, RequireTurnsAFailureIntoARunTimeError) {
   }
 }
 
+// The value a failure quotes is shown with its control bytes as escapes, so
+// that the run-time error moves no cursor and no NUL ends it; the failed value
+// itself stays as written, for the warnings that quote it.
+TEST(ListReader, AFailureQuotesTheValueWithItsControlBytesEscaped) {
+  struct ControlCase {
+    std::string record;
+    const char* kinds;
+    std::string failedValue;
+    const char* failure;
+  };
+  const std::vector<ControlCase> cases = {
+      {"2021\r", "i", "2021\r", "bad integer \"2021\\r\" for item 1"},
+      {"20\x1b[31m21", "i", "20\x1b[31m21", "bad integer \"20\\x1b[31m21\" for item 1"},
+      {std::string("20\0" "21", 5), "i", std::string("20\0" "21", 5), "bad integer \"20\\x0021\" for item 1"},
+      {"1 '0.9\t85'", "ff", "'0.9\t85'", "bad real number \"'0.9\\t85'\" for item 2"},
+      {"1e40\x7f", "f", "1e40\x7f", "bad real number \"1e40\\x7f\" for item 1"},
+      {"99999999999\r", "i", "99999999999\r", "bad integer \"99999999999\\r\" for item 1"},
+      {"1e40", "f", "1e40", "real number out of range \"1e40\" for item 1"},
+      // Bytes from 80 up are text, written as they are.
+      {"2021\xc2\xb0", "i", "2021\xc2\xb0", "bad integer \"2021\xc2\xb0\" for item 1"},
+  };
+  for (const ControlCase& c : cases) {
+    SCOPED_TRACE(c.failure);
+    ListReader read(c.record);
+    read_items(read, c.kinds);
+    EXPECT_EQ(read.failure(), c.failure);
+    EXPECT_EQ(read.failed_value(), c.failedValue);
+    try {
+      require(read, "event\\event.evt:4");
+      FAIL() << "no error";
+    } catch (const RunStop& e) {
+      EXPECT_EQ(e.message(), std::string("event\\event.evt:4: ") + c.failure);
+    }
+  }
+  // The value is cut to its first 60 characters before it is escaped.
+  const std::string longRecord = std::string(59, '9') + "\r\r";
+  ListReader longValue(longRecord);
+  std::int32_t item = 0;
+  longValue(item);
+  EXPECT_EQ(longValue.failure(), "bad integer \"" + std::string(59, '9') + "\\r...\" for item 1");
+}
+
 }  // namespace
 }  // namespace kv

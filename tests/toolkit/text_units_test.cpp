@@ -242,6 +242,19 @@ TEST(TextUnits, MissingFileAndEndOfFileErrorNamesFileAndLine) {
     EXPECT_EQ(e.exit_status(), 2);
     EXPECT_STREQ(e.what(), "a.txt:2: end of file");
   }
+
+  // A name given by an input file may hold control bytes: the messages show
+  // them as escapes, and the file opens by the name as given.
+  fs.files["basin/a\x1b[31m\r.r2c"] = "one\n";
+  ASSERT_EQ(units.open_read(2, "basin\\a\x1b[31m\r.r2c"), 0);
+  units.read_line_or_fail(2, line);
+  EXPECT_EQ(units.where(2), "basin\\a\\x1b[31m\\r.r2c:1");
+  try {
+    units.read_line_or_fail(2, line);
+    FAIL();
+  } catch (const RunStop& e) {
+    EXPECT_EQ(e.message(), "basin\\a\\x1b[31m\\r.r2c:2: end of file");
+  }
 }
 
 TEST(TextUnits, WrittenLineBecomesLastLine) {

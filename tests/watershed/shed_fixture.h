@@ -153,7 +153,7 @@ struct ShedRun {
     try {
       read();
     } catch (const RunStop& s) {
-      return s.what();
+      return s.message();
     }
     return "<no stop>";
   }
