@@ -184,11 +184,11 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
       // line ends in a CR LF file, where the line reads as it would without
       // the CR, say nothing.
       {"event file with CR CR LF", file(kEvent, with_cr_cr_lf), 2,
-       "event\\event.evt:4: bad integer \"2021\r\" for item 1", Result::Empty, {evt + crCrLf}},
+       "event\\event.evt:4: bad integer \"2021\\r\" for item 1", Result::Empty, {evt + crCrLf}},
       {"watershed file with CR CR LF", file(kShed, with_cr_cr_lf), 2,
-       "basin\\tanager_shd.r2c:18: bad integer \"17\r\" for item 1", Result::Readers, {shd + crCrLf}},
+       "basin\\tanager_shd.r2c:18: bad integer \"17\\r\" for item 1", Result::Readers, {shd + crCrLf}},
       {"parameter file with CR CR LF", file(kPar, with_cr_cr_lf), 2,
-       "basin\\tanager_par.csv:7: bad integer \"0\r\" for item 2", Result::Readers, {par + crCrLf}},
+       "basin\\tanager_par.csv:7: bad integer \"0\\r\" for item 2", Result::Readers, {par + crCrLf}},
       {"a CR CR LF after a switch and a remark in a CR LF event file",
        [](Files& f) {
          f[kEvent] = replaced(replaced(with_crlf(f[kEvent]), "y\r\n", "y\r\r\n"), "event\r\n", "event\r\r\n");
