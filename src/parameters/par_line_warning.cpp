@@ -38,6 +38,11 @@ void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& wha
   say(st, lineNumber, cr == nullptr ? what : cr->clause + "; " + what);
 }
 
+bool par_line_warned(const RunState& st, std::int32_t lineNumber) {
+  const auto line = static_cast<std::size_t>(lineNumber);
+  return lineNumber >= 1 && line < st.parLinesWarned.size() && st.parLinesWarned[line];
+}
+
 void warn_par_line_cr(RunState& st, std::int32_t k) {
   const ParameterStore::LineCr* cr = cr_of(st, k);
   if (cr != nullptr && take_line_warning(st, k)) say(st, k, cr->clause);
