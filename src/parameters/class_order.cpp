@@ -66,7 +66,10 @@ void warn_class_order(RunState& st) {
   const EnSimParam& header = st.shedHeader.r2c.ensim;
   const std::int32_t classes = st.classcount;
   const std::int32_t named = header.attCount - classes;
-  if (classes < 2 || named < 0) return;
+  // A header line meant as ":AttributeName" that the header does not read
+  // moves the class names of the watershed file: it is named there, and
+  // the parameter file is not compared with them.
+  if (classes < 2 || named < 0 || st.attributeLinesUnread > 0) return;
   std::vector<std::string_view> shed(static_cast<std::size_t>(classes) + 1);
   for (std::int32_t j = 1; j <= classes; ++j)
     shed[static_cast<std::size_t>(j)] = unpadded(header.ATTLIST(named + j).name);
@@ -75,7 +78,12 @@ void warn_class_order(RunState& st) {
   for (std::int32_t i = 1; i <= classes; ++i) {
     const WrittenName& here = written[static_cast<std::size_t>(i)];
     const std::string_view shedName = shed[static_cast<std::size_t>(i)];
-    if (here.line == 0 || here.name.empty() || equal_ignoring_case(here.name, shedName)) continue;
+    // A line that has had its warning (a name lost or split, which shifts
+    // the names after it) is passed over: a later class may stand on
+    // another line.
+    if (here.line == 0 || par_line_warned(st, here.line) || here.name.empty() ||
+        equal_ignoring_case(here.name, shedName))
+      continue;
     std::int32_t given = 0;
     for (std::int32_t k = 1; k <= classes; ++k)
       if (equal_ignoring_case(written[static_cast<std::size_t>(k)].name, here.name)) ++given;
@@ -84,8 +92,6 @@ void warn_class_order(RunState& st) {
     for (std::int32_t j = 1; j <= classes && other == 0; ++j)
       if (j != i && equal_ignoring_case(shed[static_cast<std::size_t>(j)], here.name)) other = j;
     if (other == 0) continue;
-    // A line that has had its warning (a name lost or split, which shifts
-    // the names after it) gets no second one.
     warn_par_line(st, here.line, ":ClassName gives class " + plain_integer(i) +
                  " the name " + here.name + ", which " + std::string(trimmed(st.FLN(1))) + " gives class " +
                  plain_integer(other) + " (its class " + plain_integer(i) + " is " + std::string(shedName) +

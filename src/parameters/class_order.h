@@ -19,9 +19,12 @@ namespace kv {
 // written (without their quotes, ASCII letters in either case), before the
 // class names are cut to their 10 characters or normalised; names that are
 // the watershed file's name of no class are not compared. The first such
-// class is named, with both positions; a ":ClassName" line that has had its
-// warning already (a name lost or split, which shifts the names after it)
-// gets none. Nothing stored changes.
+// class is named, with both positions; a class whose ":ClassName" line has
+// had its warning already (a name lost or split, which shifts the names
+// after it) is passed over, and the classes after it are looked at. Nothing
+// is compared when the watershed header holds a line meant as
+// ":AttributeName" that it does not read (its class names are shifted).
+// Nothing stored changes.
 void warn_class_order(RunState& st);
 
 }  // namespace kv

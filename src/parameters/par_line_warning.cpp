@@ -38,6 +38,11 @@ void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& wha
   say(st, lineNumber, bytes == nullptr ? what : bytes->clause + "; " + what);
 }
 
+bool par_line_warned(const RunState& st, std::int32_t lineNumber) {
+  const auto line = static_cast<std::size_t>(lineNumber);
+  return lineNumber >= 1 && line < st.parLinesWarned.size() && st.parLinesWarned[line];
+}
+
 void warn_par_line_bytes(RunState& st, std::int32_t k) {
   const ParameterStore::LineBytes* bytes = bytes_of(st, k);
   if (bytes != nullptr && take_line_warning(st, k)) say(st, k, bytes->clause);

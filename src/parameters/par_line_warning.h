@@ -18,6 +18,9 @@ namespace kv {
 // it.
 void warn_par_line(RunState& st, std::int32_t lineNumber, const std::string& what);
 
+// True when line `lineNumber` has had its one warning.
+bool par_line_warned(const RunState& st, std::int32_t lineNumber);
+
 // The warning for a CR alone or a NUL byte inside line k, when the line has
 // one and has had no warning yet (a warning about the line names it with its
 // other losses): before a run-time error that the line's values end in.

@@ -60,6 +60,10 @@ struct WatershedData {
   // The watershed file's header with its attribute list; the attribute value
   // grids live here only while the reader maps them into the arrays below.
   ShedParam shedHeader;
+  // Header lines meant as ":AttributeName" that the header does not read (the
+  // keyword joined to its number by a comma, or misspelt): each moves the
+  // attributes after it one place up, and so the class names.
+  std::int32_t attributeLinesUnread = 0;
 
   // Spare texts (100 x 80 characters), created on the first event.
   Array1<std::string> SPARE_TEXT;

@@ -1,5 +1,6 @@
 #include "toolkit/ensim_header_parsers.h"
 
+#include <algorithm>
 #include <array>
 
 #include "toolkit/ef_parse_utilities.h"
@@ -121,6 +122,14 @@ int parse_attribute_name(EnSimParam& header, std::string& subString,
 }
 
 }  // namespace
+
+bool is_header_keyword(std::string_view keyword) {
+  const auto in = [keyword](const auto& table) {
+    return std::any_of(table.begin(), table.end(), [keyword](const auto& entry) { return entry.keyword == keyword; });
+  };
+  return keyword == ":filetype" || keyword == ":attributename" || keyword == ":endheader" || in(kShedKeywords) ||
+         in(kR2CKeywords) || in(kEnSimKeywords) || in(kCoordSysKeywords) || in(kRainKeywords) || in(kSweKeywords);
+}
 
 int PARSESHEDPARAM(ShedParam& header, std::string_view KEYWORD, std::int32_t keyLen,
                    std::string& subString, const HeaderLineContext& context) {

@@ -63,6 +63,10 @@ int PARSEENSIMPARAM(EnSimParam& header, std::string_view KEYWORD, std::int32_t k
 int PARSECOORDSYSPARAM(CoordSysParam& coordSys, std::string_view KEYWORD, std::int32_t keyLen,
                        std::string& subString, const HeaderLineContext& context);
 
+// True when `keyword`, folded to lower case, is a keyword of an ENSIM header
+// of any grid kind: one that a parser above reads, or ":endheader".
+bool is_header_keyword(std::string_view keyword);
+
 // Headers of the model family's other grid kinds.
 int PARSERAINPARAM(RainParam& header, std::string_view KEYWORD, std::int32_t keyLen,
                    std::string& subString, const HeaderLineContext& context);

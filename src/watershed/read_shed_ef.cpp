@@ -69,9 +69,10 @@ void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fil
 // first line that is neither a comment, a keyword line nor blank (which is
 // lost to the attribute rows, with a warning); the first attribute line whose
 // number is not above the one before it gets a warning, and so does a line
-// with a CR alone or a NUL byte inside it, unless the file was named (`shaped`) as one that
-// does not read as lines. Returns the line of the ":numgridsinbasin"
-// keyword, 0 when the header has none.
+// with a CR alone or a NUL byte inside it, and a line meant as an attribute
+// line that is not read as one, unless the file was named (`shaped`) as one
+// that does not read as lines (such lines are counted all the same). Returns
+// the line of the ":numgridsinbasin" keyword, 0 when the header has none.
 long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName, bool shaped) {
   std::string LINE = blank_field(kLineLength);
   std::string KEYWORD = blank_field(kKeywordLength);
@@ -80,6 +81,7 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
   bool foundEndHeader = false;
   bool attributeOrderNamed = false;
   long countLine = 0;
+  rs.attributeLinesUnread = 0;
   for (;;) {
     const int ios = rs.units.read_line(unitNumber, record);
     if (ios < 0) {
@@ -104,10 +106,21 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
         const std::string where = rs.units.where(unitNumber);
         const HeaderLineContext context{rs.console, where};
         const std::int32_t attributesBefore = rs.shedHeader.r2c.ensim.attCount;
-        if (PARSESHEDPARAM(rs.shedHeader, KEYWORD, keyLen, subString, context) == -1) {
+        const int parsed = PARSESHEDPARAM(rs.shedHeader, KEYWORD, keyLen, subString, context);
+        if (parsed == -1) {
           rs.console.line("ERROR parsing " + escaped_controls(fileName));
           rs.console.line("   in line: " + escaped_controls(LINE));
           stop_run(" Stopped in read_shed_ef");
+        }
+        // A line meant as an attribute line that no parser reads moves the
+        // attributes after it one place up: counted for the class-order
+        // check, and named.
+        if (parsed == 0) {
+          const std::string_view word = std::string_view(LINE).substr(0, LINE.find(' '));
+          if (meant_as_attribute_name(word)) {
+            rs.attributeLinesUnread += 1;
+            if (!shaped) warn_unread_attribute_line(rs, fileName, rs.units.line_number(unitNumber), word);
+          }
         }
         // An attribute takes the next place in the list whatever its number:
         // the first number not above the one before it is named.

@@ -4,8 +4,11 @@
 
 #include "rundata/file_shape_warnings.h"
 #include "rundata/warning.h"
+#include "toolkit/ef_parse_utilities.h"
+#include "toolkit/ensim_header_parsers.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
+#include "toolkit/resemblance.h"
 #include "toolkit/text_shape.h"
 #include "watershed/map_shed_attributes.h"
 
@@ -34,6 +37,21 @@ std::string attribute_text(const EnSimParam& ensim, std::int32_t i) {
 // "1 number", "21 numbers".
 std::string count_of(std::int32_t count, const char* what) {
   return plain_integer(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+constexpr std::string_view kAttributeName = ":AttributeName";
+
+// How a first word that no header parser reads stands to ":AttributeName".
+enum class AttributeNameSlip { None, JoinedByComma, Misspelt };
+
+AttributeNameSlip attribute_name_slip(std::string_view word) {
+  const std::size_t length = kAttributeName.size();
+  if (word.size() > length && word[length] == ',' && equal_ignoring_case(word.substr(0, length), kAttributeName))
+    return AttributeNameSlip::JoinedByComma;
+  if (resemblance(word, kAttributeName, Swaps::Yes) != Resemblance::OneLetter) return AttributeNameSlip::None;
+  std::string keyword(word);
+  TOLOWERCASE(keyword);
+  return is_header_keyword(keyword) ? AttributeNameSlip::None : AttributeNameSlip::Misspelt;
 }
 
 }  // namespace
@@ -66,6 +84,21 @@ void warn_attribute_order(RunState& rs, std::string_view fileName, long line, st
   warn(rs, file_line(fileName, line) + ": :AttributeName " + plain_integer(attribute.number) + " " +
                header_name(attribute) + " follows :AttributeName " + plain_integer(ensim.ATTLIST(i - 1).number) +
                ": attributes take their places from the order of these lines, not from their numbers");
+}
+
+bool meant_as_attribute_name(std::string_view word) {
+  return attribute_name_slip(word) != AttributeNameSlip::None;
+}
+
+void warn_unread_attribute_line(RunState& rs, std::string_view fileName, long line, std::string_view word) {
+  const AttributeNameSlip slip = attribute_name_slip(word);
+  if (slip == AttributeNameSlip::None) return;
+  warn(rs, file_line(fileName, line) + ": " + std::string(word) + " is not read as " + std::string(kAttributeName) +
+               ": " +
+               (slip == AttributeNameSlip::JoinedByComma
+                    ? "a comma joins the keyword to its number, where the header needs a blank"
+                    : "it is one letter off that keyword and no keyword of the header") +
+               ", so the line gives no attribute; the attributes after it take the places one up");
 }
 
 void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine) {

@@ -1,6 +1,7 @@
 // Warnings of the watershed reader about a file that reads, but not as it was
-// meant: a header line with a CR alone inside, attribute lines whose numbers
-// are out of order, a header without its end line, without grids in the
+// meant: a header line with a CR alone inside, a line meant as an attribute
+// line that is not read as one, attribute lines whose numbers are out of
+// order, a header without its end line, without grids in the
 // basin or without the river-class attribute, and attribute rows that the
 // file does not hold as they are read. Each goes
 // to the console and the log and names the file (and the line where there is
@@ -31,6 +32,17 @@ void warn_header_without_end(RunState& rs, std::string_view fileName, long lostL
 // that is not greater than the one before it: the attributes take their
 // places from the order of the lines all the same.
 void warn_attribute_order(RunState& rs, std::string_view fileName, long line, std::int32_t i);
+
+// A header keyword line that no parser of the header reads, whose first word
+// `word` (as written) was meant as ":AttributeName": the keyword joined to
+// its number by a comma (":AttributeName,14,crops"), or one letter off it
+// and no keyword of the header (":AttributName").
+bool meant_as_attribute_name(std::string_view word);
+
+// Header line `line`, whose first word `word` was meant as ":AttributeName"
+// but is not read as it: the line gives no attribute, and the attributes
+// after it take the places one up.
+void warn_unread_attribute_line(RunState& rs, std::string_view fileName, long line, std::string_view word);
 
 // The basin has no grids (numgridsinbasin 0), so no grid is checked:
 // `countLine` is the line of ":numgridsinbasin", 0 when the header has none.

@@ -79,6 +79,7 @@ TEST(CrossFileWarnings, RowsOstrichRefusesAndFilesThatDisagreeAreNamedAndTheRunE
   const std::string pwrLimits = ":pwrlow                0.5         0.5         0.5\n"
                                 ":pwrhgh                3.0         2.5         3.0\n";
   const std::string upland = report(" ERROR:  value > upper limit pwr_upland");
+  const std::string unread = ", so the line gives no attribute; the attributes after it take the places one up";
 
   const std::vector<Case> cases = {
       {"unedited example", [](Files&) {}, {}, {}},
@@ -136,6 +137,35 @@ TEST(CrossFileWarnings, RowsOstrichRefusesAndFilesThatDisagreeAreNamedAndTheRunE
                   {":AttributeName 15 grassland", ":AttributeName 15 GRASSLAND"}}),
        {},
        {}},
+
+      // A class whose :ClassName line has had its warning is passed over.
+      {"classes 4 and 5 swapped on a line above a line named for its 2 names",
+       in(kPar, {{":ClassName             conifer     crops       grassland   wetland     water       impervious\n",
+                  ":ClassName conifer crops grassland water wetland impervious\n:ClassName crops conifer\n"}}),
+       {{"limit retn_crops ", "limit retn_conif "},
+        {"_conife", "_CONIFE"},
+        {"_crops ", "_conife"},
+        {"_CONIFE", "_crops "},
+        {"_wetlan", "_water "}},
+       {" Warning: " + par + "66: :ClassName has 2 names for 6 classes; classes 3 to 6 keep their earlier values; "
+        ":ClassName is also on line 65, with other values; the values of this line replace those of line 65",
+        " Warning: " + par + "65: :ClassName gives class 4 the name water, which basin\\tanager_shd.r2c gives "
+        "class 5 (its class 4 is wetland): values are read by position, so the values written for water go to "
+        "wetland; the classes may stand in another order in the two files"}},
+      // A watershed header line meant as :AttributeName and not read shifts
+      // the class names: named in the watershed file, and the parameter file
+      // is not compared with them. A deleted line leaves a gap in numbers
+      // that a valid file may have, and gets no word.
+      {"an attribute line joined by commas", in(kShed, {{":AttributeName 14 crops", ":AttributeName,14,crops"}}), {},
+       {" Warning: basin\\tanager_shd.r2c:46: :AttributeName,14,crops is not read as :AttributeName: a comma joins "
+        "the keyword to its number, where the header needs a blank" + unread}},
+      {"an attribute line misspelt", in(kShed, {{":AttributeName 14 crops", ":AttributName 14 crops"}}), {},
+       {" Warning: basin\\tanager_shd.r2c:46: :AttributName is not read as :AttributeName: it is one letter off that "
+        "keyword and no keyword of the header" + unread}},
+      {"an attribute line deleted", in(kShed, {{":AttributeName 14 crops\n", ""}}), {},
+       {" Warning: " + par + "65: :ClassName gives class 1 the name conifer, which basin\\tanager_shd.r2c gives "
+        "class 2 (its class 1 is GridArea): values are read by position, so the values written for conifer go to "
+        "GridArea; the classes may stand in another order in the two files"}},
 
       // wetflg and trcflg given as Y: named where y would change the run.
       {":wetflg Yes and class 4 named marsh",

@@ -12,9 +12,9 @@
 namespace kv::testing {
 namespace {
 
-// A parameter file of four land-cover classes whose hydrological section
-// holds `classNameLines` (lines 10 on).
-std::string par_file(const std::string& classNameLines) {
+// A parameter file of `classes` land-cover classes whose hydrological
+// section holds `classNameLines` (lines 10 on).
+std::string par_file(std::int32_t classes, const std::string& classNameLines) {
   return "# class order\n"
          ":GlobalParameters\n"
          ":iopt 0\n"
@@ -23,16 +23,19 @@ std::string par_file(const std::string& classNameLines) {
          ":RiverClasses 2\n"
          ":EndRoutingParameters\n"
          ":HydrologicalParameters\n"
-         ":LandCoverClasses 4\n" +
+         ":LandCoverClasses " + std::to_string(classes) + "\n" +
          classNameLines +
          ":EndHydrologicalParameters\n";
 }
 
-// The warnings of the hydrological section read against a watershed file
-// whose last attributes, the class fractions, are named `shedNames` after
-// one attribute IAK.
-std::vector<std::string> warnings(const std::vector<std::string>& shedNames, const std::string& classNameLines) {
-  ParRun run(4, 2);
+// The warnings of the hydrological section of `classes` classes read against
+// a watershed file whose last attributes, the class fractions, are named
+// `shedNames` after one attribute IAK, and whose header holds
+// `attributeLinesUnread` lines meant as ":AttributeName" and not read.
+std::vector<std::string> warnings(std::int32_t classes, const std::vector<std::string>& shedNames,
+                                  const std::string& classNameLines, std::int32_t attributeLinesUnread) {
+  ParRun run(classes, 2);
+  run.st.attributeLinesUnread = attributeLinesUnread;
   EnSimParam& header = run.st.shedHeader.r2c.ensim;
   header.attCount = static_cast<std::int32_t>(shedNames.size()) + 1;
   header.ATTLIST(1).name = fixed("IAK", 64);
@@ -41,7 +44,7 @@ std::vector<std::string> warnings(const std::vector<std::string>& shedNames, con
     field.replace(0, shedNames[j].size(), shedNames[j]);
     header.ATTLIST(static_cast<std::int64_t>(j) + 2).name = field;
   }
-  run.load(par_file(classNameLines));
+  run.load(par_file(classes, classNameLines));
   run.sections(3);
   EXPECT_EQ(warning_lines(run.log()), warning_lines(run.console.output));
   return warning_lines(run.console.output);
@@ -53,10 +56,14 @@ TEST(ClassOrder, ANameOfAnotherWatershedClassGivenOnceIsNamedWithBothPositions) 
     std::vector<std::string> shed;
     std::string lines;
     std::vector<std::string> warnings;
+    std::int32_t classes = 4;
+    std::int32_t attributeLinesUnread = 0;
   };
   const std::vector<std::string> shed = {"forest", "crop", "bog", "wetland"};
   const std::string advice = ": values are read by position, so the values written for ";
   const std::string order = "; the classes may stand in another order in the two files";
+  const std::string replaces = "; :ClassName is also on line 10, with other values; the values of this line replace "
+                               "those of line 10";
   const std::vector<Case> cases = {
       {"the same order", shed, ":ClassName forest crop bog wetland\n", {}},
       {"two classes swapped", shed, ":ClassName crop forest bog wetland\n",
@@ -87,6 +94,26 @@ TEST(ClassOrder, ANameOfAnotherWatershedClassGivenOnceIsNamedWithBothPositions) 
         "their earlier values",
         " Warning: basin/test.par:10: :ClassName gives class 1 the name crop, which basin/test_shd.r2c gives class 2 "
         "(its class 1 is forest)" + advice + "crop go to forest" + order}},
+      {"empty cells that keep the names of the line above, where the line corrects a swap", shed,
+       ":ClassName forest crop wetland bog\n:ClassName ,,,bog,wetland\n",
+       {" Warning: basin/test.par:11: :ClassName has 2 names and 2 empty cells for 4 classes; classes 1 to 2 keep "
+        "their earlier values" + replaces}},
+      // A class whose line has had its warning is passed over, and the
+      // classes after it are looked at.
+      {"a swap on a line above a line named for its 2 names", shed,
+       ":ClassName forest crop wetland bog\n:ClassName crop forest\n:ds, 1.0 1.0 1.0 1.0\n",
+       {" Warning: basin/test.par:11: :ClassName has 2 names for 4 classes; classes 3 to 4 keep their earlier values" +
+            replaces,
+        " Warning: basin/test.par:10: :ClassName gives class 3 the name wetland, which basin/test_shd.r2c gives "
+        "class 4 (its class 3 is bog)" + advice + "wetland go to bog" + order}},
+      {"two classes, swapped", {"forest", "crop"}, ":ClassName crop forest\n",
+       {" Warning: basin/test.par:10: :ClassName gives class 1 the name crop, which basin/test_shd.r2c gives class 2 "
+        "(its class 1 is forest)" + advice + "crop go to forest" + order},
+       2},
+      // A header line meant as ":AttributeName" and not read shifts the
+      // watershed file's class names: named there, and not compared here.
+      {"a watershed header with a line meant as :AttributeName and not read", shed,
+       ":ClassName crop forest bog wetland\n", {}, 4, 1},
       {"names shifted by a name that holds a blank: the line's own warning only", shed,
        ":ClassName forest crop peat bog wetland\n",
        {" Warning: basin/test.par:10: :ClassName has 5 names for 4 classes: wetland is not read; quote a name that "
@@ -96,7 +123,7 @@ TEST(ClassOrder, ANameOfAnotherWatershedClassGivenOnceIsNamedWithBothPositions) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(warnings(c.shed, c.lines), c.warnings);
+    EXPECT_EQ(warnings(c.classes, c.shed, c.lines, c.attributeLinesUnread), c.warnings);
   }
 }
 

@@ -159,6 +159,14 @@ TEST(HeaderKeywordParsers, OnlyTheFirstKeyLenCharactersOfTheKeywordCount) {
   EXPECT_EQ(PARSESHEDPARAM(header, fixed(":zone", 128), -1, subString, context), 0);
 }
 
+TEST(HeaderKeywordParsers, TheHeaderKeywordsAreThoseOfEveryPartAndTheEndOfTheHeader) {
+  for (const char* keyword : {":filetype", ":attributename", ":endheader", ":classcount", ":xcount", ":name", ":zone",
+                              ":attributeunits", ":initheatdeficit"})
+    EXPECT_TRUE(is_header_keyword(keyword)) << keyword;
+  for (const char* keyword : {":attributname", ":attributename,14", ":AttributeUnits", ":attribute", ""})
+    EXPECT_FALSE(is_header_keyword(keyword)) << keyword;
+}
+
 TEST(HeaderKeywordParsers, LaterLineWinsAndTheChainReachesEveryPart) {
   ShedParam header;
   INITSHEDPARAM(header);
@@ -243,6 +251,7 @@ TEST(HeaderKeywordParsers, AttributeNameLineAppendsNumberAndName) {
       {":attributename rank", -1, 0, 0, unset, "Read 'rank' but expected a number\n"},
       {":attributename 1e2 x", -1, 0, 0, unset, "Read '1e2' but expected a number\n"},
       {":attributename", -1, 0, 0, unset, ""},
+      {":AttributeName,14,crops", 0, 0, 0, unset, ""},  // no keyword of the chain: passed over
   };
   for (const AttributeCase& c : cases) {
     SCOPED_TRACE(c.line);
