@@ -1,35 +1,53 @@
 // Where the lower and upper limits of the limit sets come from: the
 // parameter file line that last stored each of them, with the keyword it was
-// read as, and whether the reader lowered it afterwards. A limit that no line
-// stored keeps its preset. The limits sections fill it as they store a
-// limit; the warning about a list row whose upper limit lies below its lower
-// limit reads it.
+// read as, whether the reader lowered it afterwards, and the last line of
+// its keyword after that one (or, when no line stored it, any) that was read
+// but gave it no value, with why. A limit that no line stored keeps its
+// preset. The limits sections fill it as they read a limit line; the warning
+// about a list row whose upper limit lies below its lower limit reads it.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rundata/limit_ids.h"
 
 namespace kv {
 
+// A line of a limit's keyword that was read but gave the limit no value.
+struct UnstoredLine {
+  std::int32_t line = 0;     // the parameter file line; 0 when there is none
+  std::string_view keyword;  // the keyword that line was read as (a literal of a keyword table)
+  std::string why;           // "is not stored: its value 1 does not read", "gives 2 values for 3 river classes"
+};
+
 struct LimitOrigin {
   std::int32_t line = 0;     // the parameter file line; 0 when no line stored the limit
   std::string_view keyword;  // the keyword that line was read as (a literal of a keyword table)
   bool lowered = false;      // the reader lowered the limit after it was read
+  UnstoredLine unstored;     // the last line after `line` that gave the limit no value
 };
 
 class LimitOrigins {
  public:
   // Line `line`, read as `keyword`, stored the limit `part` (Low or Hgh) of
   // limit set `id` for class `item` (1 for a global set); a limit lowered
-  // before is now the line's value.
+  // before is now the line's value, and no line before it is named.
   void stored(LimitId id, LimitPart part, std::int64_t item, std::int32_t line, std::string_view keyword) {
     LimitOrigin* origin = entry(id, part, item);
-    if (origin != nullptr) *origin = {line, keyword, false};
+    if (origin != nullptr) *origin = {line, keyword, false, {}};
+  }
+  // Line `line`, read as `keyword`, gave that limit no value, for the reason
+  // `why`; it is named in place of any such line before it.
+  void not_stored(LimitId id, LimitPart part, std::int64_t item, std::int32_t line, std::string_view keyword,
+                  std::string why) {
+    LimitOrigin* origin = entry(id, part, item);
+    if (origin != nullptr) origin->unstored = {line, keyword, std::move(why)};
   }
   // The reader lowered that limit.
   void lowered(LimitId id, LimitPart part, std::int64_t item) {
