@@ -52,13 +52,14 @@ std::string origin(const RunState& rs, const LimitSetInfo& set, LimitPart part, 
   if (o.line > 0) {
     text = "is from " + par_line(rs, o.line, o.keyword);
   } else if (!unstored.empty()) {
-    text = "keeps its preset (" + unstored + " " + o.unstored.why + ")";
+    text = "keeps its preset (" + unstored + " " + std::string(o.unstored.why) + ")";
   } else {
     text = "keeps its preset (no " + std::string(part == LimitPart::Low ? set.lowKeyword : set.hghKeyword) +
            " line sets it)";
   }
   if (o.lowered) text += ", which the reader lowered to 1.0E-08 to avoid instability";
-  if (o.line > 0 && !unstored.empty()) text += ", not from " + unstored + " after it, which " + o.unstored.why;
+  if (o.line > 0 && !unstored.empty())
+    text += ", not from " + unstored + " after it, which " + std::string(o.unstored.why);
   return text;
 }
 

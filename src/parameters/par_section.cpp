@@ -488,7 +488,7 @@ std::string joined_clauses(const std::vector<std::string>& clauses) {
   return text;
 }
 
-// Why a limit line gave the limits from item `first` on no value, as the
+// Why a limit line gave the limits after the items it took no value, as the
 // warning about swapped limits names the line: "is not stored: its value 1
 // does not read", "gives 2 values for 3 river classes", "ends at a slash
 // after 1 value for 3 river classes"; for a global limit "is not stored: its
@@ -513,18 +513,25 @@ void ValueTarget::note_limits(std::int32_t line, std::string_view keyword, const
                               const ItemsRead& items) const {
   if (kind_ != Kind::Limit) return;
   LimitOrigins& origins = store_->limitOrigins;
-  for (std::int64_t i = 1; i <= std::min(items.taken, count()); ++i) {
-    if (std::find(items.nulls.begin(), items.nulls.end(), i) == items.nulls.end()) {
+  const std::int64_t taken = std::min(items.taken, count());
+  // The empty cells come in ascending order; each run of neighbours is one record.
+  std::size_t n = 0;
+  for (std::int64_t i = 1; i <= taken; ++i) {
+    if (n == items.nulls.size() || items.nulls[n] != i) {
       origins.stored(limit_, part_, i, line, keyword);
-    } else {
-      origins.not_stored(limit_, part_, i, line, keyword,
-                         per_class() ? "has an empty cell for " + class_word(*this) + " " + plain_integer(i)
-                                     : "has an empty cell for its value");
+      continue;
     }
+    std::int64_t last = i;
+    while (++n < items.nulls.size() && items.nulls[n] == last + 1 && items.nulls[n] <= taken) ++last;
+    std::string why = "has an empty cell for its value";
+    if (per_class() && last == i) why = "has an empty cell for " + class_word(*this) + " " + plain_integer(i);
+    if (per_class() && last > i)
+      why = "has empty cells for " + class_word(*this) + "es " + plain_integer(i) + " to " + plain_integer(last);
+    origins.not_stored(limit_, part_, i, last, line, keyword, std::move(why));
+    i = last;
   }
-  if (items.taken >= count()) return;
-  const std::string why = unread_limits(*this, reader, items);
-  for (std::int64_t i = items.taken + 1; i <= count(); ++i) origins.not_stored(limit_, part_, i, line, keyword, why);
+  if (taken < count())
+    origins.not_stored(limit_, part_, taken + 1, count(), line, keyword, unread_limits(*this, reader, items));
 }
 
 bool begins_with_keyword(std::string_view line, std::string_view keyword) {

@@ -72,12 +72,12 @@ TEST_F(ListBoundsTest, NamesAPresetALimitTheReaderLoweredAndALineThatGaveTheLimi
   // A line of the limit's keyword that gave the limit no value: named in
   // place of "no ... line sets it", or after the line in force.
   set("pwr_", 1, 0.1f, 0.5f, 0.0f, 1.0f);
-  rs->limitOrigins.not_stored(LimitId::PWR, LimitPart::Hgh, 1, 217, ":pwrhgh",
+  rs->limitOrigins.not_stored(LimitId::PWR, LimitPart::Hgh, 1, 3, 217, ":pwrhgh",
                               "is not stored: its value 1 does not read");
   set("rlake_", 3, 0.0f, 0.01f, 1.0e-8f, 1.0f);
-  rs->limitOrigins.not_stored(LimitId::RLAKE, LimitPart::Hgh, 3, 79, ":rlakehgh", "has no value");
+  rs->limitOrigins.not_stored(LimitId::RLAKE, LimitPart::Hgh, 3, 3, 79, ":rlakehgh", "has no value");
   rs->limitOrigins.stored(LimitId::RLAKE, LimitPart::Hgh, 3, 81, ":rlakehgh");
-  rs->limitOrigins.not_stored(LimitId::RLAKE, LimitPart::Hgh, 3, 82, ":rlakehgh",
+  rs->limitOrigins.not_stored(LimitId::RLAKE, LimitPart::Hgh, 3, 3, 82, ":rlakehgh",
                               "gives 2 values for 3 river classes");
   rs->limitOrigins.lowered(LimitId::RLAKE, LimitPart::Hgh, 3);
   EXPECT_EQ(check(), (std::vector<std::string>{

@@ -177,7 +177,7 @@ TEST(LimitSections, TheLastLineThatGaveALimitNoValueIsKeptWithWhy) {
   ParRun run(3, 3);
   run.load(kQuietWater +
            ":RoutingParLimits\n:pwrhgh 1.0 2.0 3.0\n:pwrhgh 1e40 2 3\n:pwrlow 1 2 3\n:pwrlow 4 3.O\n"
-           ":r1nlow 1 /\n:r1nhgh 5\n:r1nhgh ,,9,9\n:pwrdlt 1 1 1\n:EndRoutingParLimits\n"
+           ":r1nlow 1 /\n:r1nhgh 5\n:r1nhgh ,,9,9\n:flzlow 1,,,\n:pwrdlt 1 1 1\n:EndRoutingParLimits\n"
            ":GlobalParLimits\n:rlapsehgh\n:tlapsehgh x\n:radinflhgh /\n:smoothdislow ,,\n:rlapsedlt 1\n"
            ":EndGlobalParLimits\n");
   EXPECT_EQ(run.stop_of([&] { run.sections(); }), "");
@@ -198,10 +198,13 @@ TEST(LimitSections, TheLastLineThatGaveALimitNoValueIsKeptWithWhy) {
       {LimitId::R1N, LimitPart::Low, 3, 0, 9, "ends at a slash after 1 value for 3 river classes"},
       {LimitId::R1N, LimitPart::Hgh, 1, 10, 11, "has an empty cell for river class 1"},
       {LimitId::R1N, LimitPart::Hgh, 2, 11, 0, ""},  // line 10 before it is not named
-      {LimitId::rlapse, LimitPart::Hgh, 1, 0, 15, "has no value"},
-      {LimitId::tlapse, LimitPart::Hgh, 1, 0, 16, "is not stored: its value does not read"},
-      {LimitId::radiusinflce, LimitPart::Hgh, 1, 0, 17, "ends at a slash before its value"},
-      {LimitId::smoothdist, LimitPart::Low, 1, 0, 18, "has an empty cell for its value"},
+      {LimitId::FLZ, LimitPart::Low, 1, 12, 0, ""},
+      {LimitId::FLZ, LimitPart::Low, 2, 0, 12, "has empty cells for river classes 2 to 3"},
+      {LimitId::FLZ, LimitPart::Low, 3, 0, 12, "has empty cells for river classes 2 to 3"},
+      {LimitId::rlapse, LimitPart::Hgh, 1, 0, 16, "has no value"},
+      {LimitId::tlapse, LimitPart::Hgh, 1, 0, 17, "is not stored: its value does not read"},
+      {LimitId::radiusinflce, LimitPart::Hgh, 1, 0, 18, "ends at a slash before its value"},
+      {LimitId::smoothdist, LimitPart::Low, 1, 0, 19, "has an empty cell for its value"},
   };
   for (const Expected& e : expected) {
     const LimitOrigin origin = run.st.limitOrigins.of(e.id, e.part, e.item);
