@@ -30,20 +30,36 @@ PrintedLimit printed(float limit) {
   return p;
 }
 
+// A parameter file line as the warning names it: "basin\x.csv:291 (:pwrlow)".
+std::string par_line(const RunState& rs, std::int32_t line, std::string_view keyword) {
+  return rs.parFileName + ":" + plain_integer(line) + " (" + std::string(keyword) + ")";
+}
+
 // Where one limit of a row comes from: "is from basin\x.csv:291 (:pwrlow)",
 // "keeps its preset (no :r1nhgh line sets it)", and for a limit the reader
 // lowered after it was read ", which the reader lowered to 1.0E-08 to avoid
-// instability".
+// instability". A line of the limit's keyword that was read but gave the
+// limit no value is named with why, in place of "no ... line sets it"
+// ("keeps its preset (basin\x.csv:217 (:pwrhgh) is not stored: its value 1
+// does not read)") or after the line in force (", not from
+// basin\x.csv:240 (:pwrhgh) after it, which gives 2 values for 3 river
+// classes").
 std::string origin(const RunState& rs, const LimitSetInfo& set, LimitPart part, std::int64_t item) {
   const LimitOrigin o = rs.limitOrigins.of(set.id, part, item);
+  const std::string unstored =
+      o.unstored.line > 0 ? par_line(rs, o.unstored.line, o.unstored.keyword) : std::string();
   std::string text;
   if (o.line > 0) {
-    text = "is from " + rs.parFileName + ":" + plain_integer(o.line) + " (" + std::string(o.keyword) + ")";
+    text = "is from " + par_line(rs, o.line, o.keyword);
+  } else if (!unstored.empty()) {
+    text = "keeps its preset (" + unstored + " " + std::string(o.unstored.why) + ")";
   } else {
     text = "keeps its preset (no " + std::string(part == LimitPart::Low ? set.lowKeyword : set.hghKeyword) +
            " line sets it)";
   }
   if (o.lowered) text += ", which the reader lowered to 1.0E-08 to avoid instability";
+  if (o.line > 0 && !unstored.empty())
+    text += ", not from " + unstored + " after it, which " + std::string(o.unstored.why);
   return text;
 }
 

@@ -164,13 +164,6 @@ ItemsRead ValueTarget::read(ListReader& reader) const {
   return items;
 }
 
-void ValueTarget::note_stored_limits(std::int32_t line, std::string_view keyword, const ItemsRead& items) const {
-  if (kind_ != Kind::Limit) return;
-  for (std::int64_t i = 1; i <= items.taken; ++i)
-    if (std::find(items.nulls.begin(), items.nulls.end(), i) == items.nulls.end())
-      store_->limitOrigins.stored(limit_, part_, i, line, keyword);
-}
-
 namespace {
 
 // "class" or "river class".
@@ -496,7 +489,51 @@ std::string joined_clauses(const std::vector<std::string>& clauses) {
   return text;
 }
 
+// Why a limit line gave the limits after the items it took no value, as the
+// warning about swapped limits names the line: "is not stored: its value 1
+// does not read", "gives 2 values for 3 river classes", "ends at a slash
+// after 1 value for 3 river classes"; for a global limit "is not stored: its
+// value does not read", "has no value", "ends at a slash before its value".
+std::string unread_limits(const ValueTarget& target, const ListReader& reader, const ItemsRead& items) {
+  const bool global = !target.per_class();
+  if (!reader.ok() && reader.failure_kind() != ListReader::Failure::RanOut)
+    return global ? "is not stored: its value does not read"
+                  : "is not stored: its value " + plain_integer(items.taken + 1) + " does not read";
+  if (reader.ended_by_slash()) {
+    return global ? "ends at a slash before its value"
+                  : "ends at a slash after " + given(target, items) + " for " + plain_integer(target.count()) +
+                        class_noun(target);
+  }
+  return global ? "has no value" : "gives " + given(target, items) + " for " + plain_integer(target.count()) +
+                                         class_noun(target);
+}
+
 }  // namespace
+
+void ValueTarget::note_limits(std::int32_t line, std::string_view keyword, const ListReader& reader,
+                              const ItemsRead& items) const {
+  if (kind_ != Kind::Limit) return;
+  LimitOrigins& origins = store_->limitOrigins;
+  const std::int64_t taken = std::min(items.taken, count());
+  // The empty cells come in ascending order; each run of neighbours is one record.
+  std::size_t n = 0;
+  for (std::int64_t i = 1; i <= taken; ++i) {
+    if (n == items.nulls.size() || items.nulls[n] != i) {
+      origins.stored(limit_, part_, i, line, keyword);
+      continue;
+    }
+    std::int64_t last = i;
+    while (++n < items.nulls.size() && items.nulls[n] == last + 1 && items.nulls[n] <= taken) ++last;
+    std::string why = "has an empty cell for its value";
+    if (per_class() && last == i) why = "has an empty cell for " + class_word(*this) + " " + plain_integer(i);
+    if (per_class() && last > i)
+      why = "has empty cells for " + class_word(*this) + "es " + plain_integer(i) + " to " + plain_integer(last);
+    origins.not_stored(limit_, part_, i, last, line, keyword, std::move(why));
+    i = last;
+  }
+  if (taken < count())
+    origins.not_stored(limit_, part_, taken + 1, count(), line, keyword, unread_limits(*this, reader, items));
+}
 
 bool begins_with_keyword(std::string_view line, std::string_view keyword) {
   return line.size() >= keyword.size() && line.compare(0, keyword.size(), keyword) == 0;
@@ -523,7 +560,7 @@ bool read_section(RunState& st, ParMarker start, std::span<const SectionKeyword>
     ListReader reader(line);
     reader(st.JUNK);
     const ItemsRead items = row->target.read(reader);
-    row->target.note_stored_limits(k, row->keyword, items);
+    row->target.note_limits(k, row->keyword, reader, items);
     if (row->withStatus) {
       st.ioStatus = reader.status();
     } else {

@@ -67,10 +67,12 @@ class ValueTarget {
   ItemsRead read(ListReader& reader) const;
 
   // Notes in the parameter store's record of where the limits come from
-  // that line `line`, read as `keyword`, stored the limits it gave `items`
-  // (a null leaves its limit as it was); nothing for a target that holds no
-  // lower or upper limit.
-  void note_stored_limits(std::int32_t line, std::string_view keyword, const ItemsRead& items) const;
+  // that line `line`, read as `keyword` by `reader`, stored the limits it
+  // gave `items`, and why it gave the others none (a value that does not
+  // read, too few values, a slash, an empty cell); nothing for a target that
+  // holds no lower or upper limit.
+  void note_limits(std::int32_t line, std::string_view keyword, const ListReader& reader,
+                   const ItemsRead& items) const;
 
   // One value, or one per class.
   bool per_class() const { return kind_ != Kind::Int && kind_ != Kind::Real && !global_; }

@@ -61,7 +61,7 @@ TEST_F(ListBoundsTest, NamesEachRowWhosePrintedUpperLimitIsBelowItsLowerLimit) {
                      }));
 }
 
-TEST_F(ListBoundsTest, NamesAPresetAndALimitTheReaderLowered) {
+TEST_F(ListBoundsTest, NamesAPresetALimitTheReaderLoweredAndALineThatGaveTheLimitNoValue) {
   make_classes(2, 3);
   set("r1n_", 3, 0.1f, 2.0f, 1.0f, 1.0f);
   rs->limitOrigins.stored(LimitId::R1N, LimitPart::Low, 3, 77, ":r1nlow");
@@ -69,12 +69,32 @@ TEST_F(ListBoundsTest, NamesAPresetAndALimitTheReaderLowered) {
   rs->limitOrigins.stored(LimitId::RLAKE, LimitPart::Low, 2, 80, ":rlakelow");
   rs->limitOrigins.stored(LimitId::RLAKE, LimitPart::Hgh, 2, 81, ":rlakehgh");
   rs->limitOrigins.lowered(LimitId::RLAKE, LimitPart::Hgh, 2);
+  // A line of the limit's keyword that gave the limit no value: named in
+  // place of "no ... line sets it", or after the line in force.
+  set("pwr_", 1, 0.1f, 0.5f, 0.0f, 1.0f);
+  rs->limitOrigins.not_stored(LimitId::PWR, LimitPart::Hgh, 1, 3, 217, ":pwrhgh",
+                              "is not stored: its value 1 does not read");
+  set("rlake_", 3, 0.0f, 0.01f, 1.0e-8f, 1.0f);
+  rs->limitOrigins.not_stored(LimitId::RLAKE, LimitPart::Hgh, 3, 3, 79, ":rlakehgh", "has no value");
+  rs->limitOrigins.stored(LimitId::RLAKE, LimitPart::Hgh, 3, 81, ":rlakehgh");
+  rs->limitOrigins.not_stored(LimitId::RLAKE, LimitPart::Hgh, 3, 3, 82, ":rlakehgh",
+                              "gives 2 values for 3 river classes");
+  rs->limitOrigins.lowered(LimitId::RLAKE, LimitPart::Hgh, 3);
   EXPECT_EQ(check(), (std::vector<std::string>{
-                         " Warning: Ostrich_input_info.txt:2: rlake_riv02 has its upper limit 0.100000E-07 below its "
+                         " Warning: Ostrich_input_info.txt:2: pwr_riv01 has its upper limit 0.00000 below its lower "
+                         "limit 0.500000" + kRefused + "the lower limit keeps its preset (no :pwrlow line sets it), "
+                         "the upper limit keeps its preset (basin\\p.csv:217 (:pwrhgh) is not stored: its value 1 "
+                         "does not read)",
+                         " Warning: Ostrich_input_info.txt:3: rlake_riv02 has its upper limit 0.100000E-07 below its "
                          "lower limit 0.100000E-01" + kRefused + "the lower limit is from basin\\p.csv:80 "
                          "(:rlakelow), the upper limit is from basin\\p.csv:81 (:rlakehgh), which the reader lowered "
                          "to 1.0E-08 to avoid instability",
-                         " Warning: Ostrich_input_info.txt:3: r1n_riv03 has its upper limit 1.00000 below its lower "
+                         " Warning: Ostrich_input_info.txt:4: rlake_riv03 has its upper limit 0.100000E-07 below its "
+                         "lower limit 0.100000E-01" + kRefused + "the lower limit keeps its preset (no :rlakelow line "
+                         "sets it), the upper limit is from basin\\p.csv:81 (:rlakehgh), which the reader lowered to "
+                         "1.0E-08 to avoid instability, not from basin\\p.csv:82 (:rlakehgh) after it, which gives 2 "
+                         "values for 3 river classes",
+                         " Warning: Ostrich_input_info.txt:5: r1n_riv03 has its upper limit 1.00000 below its lower "
                          "limit 2.00000" + kRefused + "the lower limit is from basin\\p.csv:77 (:r1nlow), the upper "
                          "limit keeps its preset (no :r1nhgh line sets it)",
                      }));

@@ -80,6 +80,23 @@ TEST(CrossFileWarnings, RowsOstrichRefusesAndFilesThatDisagreeAreNamedAndTheRunE
                                 ":pwrhgh                3.0         2.5         3.0\n";
   const std::string upland = report(" ERROR:  value > upper limit pwr_upland");
   const std::string unread = ", so the line gives no attribute; the attributes after it take the places one up";
+  const std::string pwrHigh = ":pwrhgh                3.0         2.5         3.0\n";
+  const std::string parWarning = " Warning: " + par;
+  const std::string zeroHigh = " has its upper limit 0.00000 below its lower limit 0.500000" + refused +
+                               "the lower limit is from " + par + "216 (:pwrlow), ";
+  const std::string notRead = "the upper limit keeps its preset (" + par + "217 (:pwrhgh) is not stored: its "
+                              "value 1 does not read)";
+
+  // The rows of pwr when no :pwrhgh line stores a value: the upper limits keep their preset 0.
+  const Edits pwrHighLost = {
+      {row("pwr_headwa", "       2.20000      0.500000       3.00000    "),
+       row("pwr_headwa", "       2.20000      0.500000       0.00000    ")},
+      {row("pwr_upland", "       2.60000      0.500000       2.50000    "),
+       row("pwr_upland", "       2.60000      0.500000       0.00000    ")},
+      {row("pwr_plains", "       1.80000      0.500000       3.00000    "),
+       row("pwr_plains", "       1.80000      0.500000       0.00000    ")},
+      {upland, report(" ERROR:  value > upper limit pwr_headwa") + upland +
+                   report(" ERROR:  value > upper limit pwr_plains")}};
 
   const std::vector<Case> cases = {
       {"unedited example", [](Files&) {}, {}, {}},
@@ -117,6 +134,41 @@ TEST(CrossFileWarnings, RowsOstrichRefusesAndFilesThatDisagreeAreNamedAndTheRunE
        {result + "11: rlake_headwa has its upper limit 0.100000E-07 below its lower limit 0.100000E-01" + refused +
         "the lower limit is from " + par + "228 (:rlakelow), the upper limit is from " + par + "229 (:rlakehgh), "
         "which the reader lowered to 1.0E-08 to avoid instability"}},
+      // A line of the limit's keyword that was read but gave the limit no
+      // value is named with why: in place of "no ... line sets it", or after
+      // the line in force.
+      {"an upper limit whose line does not read: out of range",
+       in(kPar, {{pwrHigh, ":pwrhgh                1e40        2.5         3.0\n"}}), pwrHighLost,
+       {parWarning + "217: value 1 of :pwrhgh is out of range: 1e40; river classes 1 to 3 keep their earlier values",
+        result + "7: pwr_headwa" + zeroHigh + notRead, result + "8: pwr_upland" + zeroHigh + notRead,
+        result + "9: pwr_plains" + zeroHigh + notRead}},
+      {"an upper limit whose line does not read: no number",
+       in(kPar, {{pwrHigh, ":pwrhgh                3.O         2.5         3.0\n"}}), pwrHighLost,
+       {parWarning + "217: value 1 of :pwrhgh is not a number: 3.O; river classes 1 to 3 keep their earlier values",
+        result + "7: pwr_headwa" + zeroHigh + notRead, result + "8: pwr_upland" + zeroHigh + notRead,
+        result + "9: pwr_plains" + zeroHigh + notRead}},
+      {"an upper limit whose line is short", in(kPar, {{pwrHigh, ":pwrhgh 3.0 0.4\n"}}),
+       {{row("pwr_upland", "       2.60000      0.500000       2.50000    "),
+         row("pwr_upland", "       2.60000      0.500000      0.400000    ")},
+        {row("pwr_plains", "       1.80000      0.500000       3.00000    "),
+         row("pwr_plains", "       1.80000      0.500000       0.00000    ")},
+        {upland, upland + report(" ERROR:  value > upper limit pwr_plains")}},
+       {parWarning + "217: :pwrhgh has 2 values for 3 river classes; river class 3 keeps its earlier value",
+        result + "8: pwr_upland has its upper limit 0.400000 below its lower limit 0.500000" + refused +
+            "the lower limit is from " + par + "216 (:pwrlow), the upper limit is from " + par + "217 (:pwrhgh)",
+        result + "9: pwr_plains" + zeroHigh + "the upper limit keeps its preset (" + par +
+            "217 (:pwrhgh) gives 2 values for 3 river classes)"}},
+      {"an upper limit in force and a later line of its keyword that does not read",
+       in(kPar, {{pwrHigh, ":pwrhgh                0.4         2.5         3.0\n"
+                           ":pwrhgh                1e40        2.5         3.0\n"}}),
+       {{row("pwr_headwa", "       2.20000      0.500000       3.00000    "),
+         row("pwr_headwa", "       2.20000      0.500000      0.400000    ")},
+        {upland, report(" ERROR:  value > upper limit pwr_headwa") + upland}},
+       {parWarning + "218: value 1 of :pwrhgh is out of range: 1e40; river classes 1 to 3 keep their earlier values",
+        result + "7: pwr_headwa has its upper limit 0.400000 below its lower limit 0.500000" + refused +
+            "the lower limit is from " + par + "216 (:pwrlow), the upper limit is from " + par +
+            "217 (:pwrhgh), not from " + par + "218 (:pwrhgh) after it, which is not stored: its value 1 does not "
+            "read"}},
       {"equal limits", in(kPar, {{pwrLimits, ":pwrlow                2.2         0.5         0.5\n"
                                              ":pwrhgh                2.2         2.5         3.0\n"}}),
        {{row("pwr_headwa", "       2.20000      0.500000       3.00000    "),

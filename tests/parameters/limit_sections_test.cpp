@@ -138,7 +138,8 @@ TEST(LimitSections, SecondSpellingsOfAk2fsLimitsAndLaterLinesWin) {
 
 // Where each lower and upper limit comes from: the line that last stored it
 // (an empty cell stores nothing), read as which keyword; none for a limit no
-// line stored, and nothing for the DLT values.
+// line stored, and nothing for the DLT values. A later line of the keyword
+// that gave it no value is kept with why (checked below).
 TEST(LimitSections, TheLineThatLastStoredEachLimitIsKept) {
   ParRun run(3, 3);
   run.load(kQuietWater +
@@ -167,6 +168,54 @@ TEST(LimitSections, TheLineThatLastStoredEachLimitIsKept) {
   }
   EXPECT_EQ(run.st.PWRLOW(3), 0.5f);
   EXPECT_EQ(run.st.limitOrigins.of(LimitId::PWR, LimitPart::Low, 3).line, 5);
+}
+
+// A line of a limit's keyword that was read but gave the limit no value is
+// kept with why, as the warning about swapped limits names it: the last such
+// line after the line in force, or, where no line stored the limit, any.
+TEST(LimitSections, TheLastLineThatGaveALimitNoValueIsKeptWithWhy) {
+  ParRun run(3, 3);
+  run.load(kQuietWater +
+           ":RoutingParLimits\n:pwrhgh 1.0 2.0 3.0\n:pwrhgh 1e40 2 3\n:pwrlow 1 2 3\n:pwrlow 4 3.O\n"
+           ":r1nlow 1 /\n:r1nhgh 5\n:r1nhgh ,,9,9\n:flzlow 1,,,\n:pwrdlt 1 1 1\n:EndRoutingParLimits\n"
+           ":GlobalParLimits\n:rlapsehgh\n:tlapsehgh x\n:radinflhgh /\n:smoothdislow ,,\n:rlapsedlt 1\n"
+           ":EndGlobalParLimits\n");
+  EXPECT_EQ(run.stop_of([&] { run.sections(); }), "");
+  struct Expected {
+    LimitId id;
+    LimitPart part;
+    std::int64_t item;
+    std::int32_t line;      // the line in force
+    std::int32_t unstored;  // the line after it that gave no value
+    std::string_view why;
+  };
+  const Expected expected[] = {
+      {LimitId::PWR, LimitPart::Hgh, 1, 5, 6, "is not stored: its value 1 does not read"},
+      {LimitId::PWR, LimitPart::Hgh, 3, 5, 6, "is not stored: its value 1 does not read"},
+      {LimitId::PWR, LimitPart::Low, 1, 8, 0, ""},
+      {LimitId::PWR, LimitPart::Low, 2, 7, 8, "is not stored: its value 2 does not read"},
+      {LimitId::R1N, LimitPart::Low, 1, 9, 0, ""},
+      {LimitId::R1N, LimitPart::Low, 3, 0, 9, "ends at a slash after 1 value for 3 river classes"},
+      {LimitId::R1N, LimitPart::Hgh, 1, 10, 11, "has an empty cell for river class 1"},
+      {LimitId::R1N, LimitPart::Hgh, 2, 11, 0, ""},  // line 10 before it is not named
+      {LimitId::FLZ, LimitPart::Low, 1, 12, 0, ""},
+      {LimitId::FLZ, LimitPart::Low, 2, 0, 12, "has empty cells for river classes 2 to 3"},
+      {LimitId::FLZ, LimitPart::Low, 3, 0, 12, "has empty cells for river classes 2 to 3"},
+      {LimitId::rlapse, LimitPart::Hgh, 1, 0, 16, "has no value"},
+      {LimitId::tlapse, LimitPart::Hgh, 1, 0, 17, "is not stored: its value does not read"},
+      {LimitId::radiusinflce, LimitPart::Hgh, 1, 0, 18, "ends at a slash before its value"},
+      {LimitId::smoothdist, LimitPart::Low, 1, 0, 19, "has an empty cell for its value"},
+  };
+  for (const Expected& e : expected) {
+    const LimitOrigin origin = run.st.limitOrigins.of(e.id, e.part, e.item);
+    const std::string where = limit_set(e.id).lowKeyword + std::string(" item ") + std::to_string(e.item);
+    EXPECT_EQ(origin.line, e.line) << where;
+    EXPECT_EQ(origin.unstored.line, e.unstored) << where;
+    EXPECT_EQ(origin.unstored.why, e.why) << where;
+  }
+  EXPECT_EQ(run.st.limitOrigins.of(LimitId::R1N, LimitPart::Hgh, 2).unstored.keyword, "");
+  EXPECT_EQ(run.st.limitOrigins.of(LimitId::R1N, LimitPart::Hgh, 3).unstored.keyword, "");
+  EXPECT_EQ(run.st.limitOrigins.of(LimitId::R1N, LimitPart::Low, 3).unstored.keyword, ":r1nlow");
 }
 
 TEST(LimitSections, SublimationLimitsFollowTheRateMode) {
