@@ -227,7 +227,7 @@ void read_lines(RunState& rs, FileNamesInForce& names, bool shaped) {
     if (!stored.stored) continue;
     // Two lines of one switch are compared as the run uses them.
     if (stored.switchField != nullptr)
-      stored.value = std::string(1, switch_as_run_uses(stored.switchField, stored.value.front()));
+      stored.value = switch_as_run_uses(stored.switchField, stored.value.front());
     keywordsSet.note(rs, keyword, stored.value, where, line);
     if (stored.fileName.slot != 0) names.set(stored.fileName, keyword, subString, where, line);
   }
