@@ -228,8 +228,11 @@ std::optional<char> folded_copy(char EventParam::*field, char written) {
   if (copy == nullptr) return std::nullopt;
   for (const FoldedSwitch& f : kFoldedSwitches) {
     if (f.runWide != copy) continue;
-    const char mark = letter_mark(copy, written);
-    return folded(f, mark == 'a' ? 'y' : mark == 'j' ? 'j' : written);
+    char c = written;
+    const char mark = letter_mark(copy, c);
+    if (mark == 'a') c = 'y';
+    if (mark == 'j') c = 'j';
+    return folded(f, c);
   }
   for (const KeptSwitch& k : kKeptSwitches) {
     if (k.runWide != copy) continue;
