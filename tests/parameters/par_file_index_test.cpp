@@ -45,7 +45,8 @@ TEST(ParFileOpening, FolderIsNamedBeforeTheOpeningMessages) {
   run.fs.folders[testing::kParName] = true;
   EXPECT_EQ(run.stop_of([&] { open_par_file(run.st, 50, 2); }), " Program aborted in read_par_parser @ 289");
   const std::string warning = " Warning: basin/test.par: is a folder, not a file\n";
-  EXPECT_EQ(run.console.output, warning + "  Error opening" + fixed("basin/test.par", 40) + "\n on unit=          50\n\n");
+  EXPECT_EQ(run.console.output,
+            warning + "  Error opening" + fixed("basin/test.par", 40) + "\n on unit=          50\n\n");
   EXPECT_EQ(run.log(), warning + " Error: opening " + fixed("basin/test.par", 50) +
                            "on unit=          50\n on unit=          50\n"
                            " Error: Program aborted in read_par_parser @ 289\n");
