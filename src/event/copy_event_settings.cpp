@@ -5,6 +5,7 @@
 #include "event/filecode.h"
 #include "event/read_evt_phases.h"
 #include "rundata/log_unit.h"
+#include "rundata/switch_tests.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
@@ -120,14 +121,14 @@ void COPY_EVENT_SETTINGS(RunState& rs, float& rainConv, float& precipScale, std:
 
   for (const SwitchCopy& s : kSwitchCopies) rs.*(s.copy) = event.*(s.field);
   if (firstEvent) rs.nudgeflg = event.nudgeflg;
-  if (event.writestr == 'y') rs.writestrOn = true;
+  if (kWritestrY(event.writestr)) rs.writestrOn = true;
   if (rs.firstCall) {
-    if (event.resetflg == 'y' || event.resetflg == 'Y') rs.resetflgOn = true;
-    if (event.hdrflg == 'y' || event.hdrflg == 'Y') rs.hdrflgWord = "y   ";
+    if (kResetflgY(event.resetflg)) rs.resetflgOn = true;
+    if (kHdrflgY(event.hdrflg)) rs.hdrflgWord = "y   ";
   }
 
   // A later event names its own watershed file only when shdflg asks for it.
-  if (firstEvent || rs.shdflg == 'y') copy_file_slot(rs, 1);
+  if (firstEvent || kShdflgY(rs.shdflg)) copy_file_slot(rs, 1);
   for (std::int32_t slot = 2; slot <= 60; ++slot) copy_file_slot(rs, slot);
   for (std::int32_t slot = 62; slot <= 65; ++slot) copy_file_slot(rs, slot);
   copy_file_slot(rs, 68);

@@ -1,8 +1,11 @@
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "event/read_evt_phases.h"
 #include "rundata/log_unit.h"
+#include "rundata/switch_tests.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/run_stop.h"
 
@@ -86,7 +89,7 @@ void keep_first_event(RunState& rs) {
   first.modelflg = rs.modelflg;
 
   // Reports every 24 hours for the forecast (nbs) output.
-  if (rs.nbsflg != 'n' && rs.deltat_report != 24) {
+  if (!kNbsflgN(rs.nbsflg) && rs.deltat_report != 24) {
     for (const char* text : {"Warning: deltat_report set to 24", "Warning: because nbsflg = y"})
       rs.units.write_line(kLogUnit, (FreeLine() << text).str());
     for (const char* text : {"Warning: deltat_report set to 24", "Warning: because nbsflg = y"})
@@ -130,7 +133,7 @@ void fold_switches(RunState& rs) {
 }
 
 void check_switch_combinations(RunState& rs) {
-  if (rs.firstEvent.modelflg != 'n' && rs.initflg == 'y') {
+  if (!kFirstEventModelflgN(rs.firstEvent.modelflg) && kInitflgY(rs.initflg)) {
     rs.console.line((FreeLine() << "In the event file: initflg can not be `y`").str());
     rs.console.line((FreeLine() << "if the modelflg = not `n`").str());
     rs.console.line((FreeLine() << "i.e. if the modelflg = `i`, `r` or `l`").str());
@@ -140,14 +143,14 @@ void check_switch_combinations(RunState& rs) {
 }
 
 void set_ice_switches(RunState& rs) {
-  if (rs.modelflg != 'n') rs.iceflg = 'n';
-  if (rs.modelflg != 'n') rs.icerivflg = 'n';
-  if (rs.icerivflg == 'y') rs.iceflg = 'y';
-  if (rs.iceflg == 'y') rs.icerivflg = 'y';
+  if (!kModelflgN(rs.modelflg)) rs.iceflg = 'n';
+  if (!kModelflgN(rs.modelflg)) rs.icerivflg = 'n';
+  if (kIcerivflgY(rs.icerivflg)) rs.iceflg = 'y';
+  if (kIceflgY(rs.iceflg)) rs.icerivflg = 'y';
 }
 
 void check_routing(RunState& rs) {
-  if (rs.routeflg == 'y' && rs.modelflg != 'n') {
+  if (kRouteflgY(rs.routeflg) && !kModelflgN(rs.modelflg)) {
     // Free-format lines: the texts' own leading blanks follow the line's.
     rs.console.line("");
     rs.console.line((FreeLine() << " You can not have the routeflg = y AND").str());
@@ -215,26 +218,47 @@ void set_temperature_shift(RunState& rs, bool firstEvent) {
 
 }  // namespace
 
-char switch_as_run_uses(char EventParam::*field, char written) {
-  // The header and reset switches are on for y in either case, the
-  // structure-file switch for a lower-case y only.
-  if (field == &EventParam::hdrflg || field == &EventParam::resetflg)
-    return written == 'y' || written == 'Y' ? 'y' : 'n';
-  if (field == &EventParam::writestr) return written == 'y' ? 'y' : 'n';
+namespace {
+
+// The value `written` of the switch `field` as its folded copy holds it (the
+// run-wide copy folded in place, after the letter that stands for another
+// value, or the first event's copy); none for a switch without such a copy.
+std::optional<char> folded_copy(char EventParam::*field, char written) {
+  char S::*const copy = run_wide_switch(field);
+  if (copy == nullptr) return std::nullopt;
+  for (const FoldedSwitch& f : kFoldedSwitches) {
+    if (f.runWide != copy) continue;
+    char c = written;
+    const char mark = letter_mark(copy, c);
+    if (mark == 'a') c = 'y';
+    if (mark == 'j') c = 'j';
+    return folded(f, c);
+  }
+  for (const KeptSwitch& k : kKeptSwitches) {
+    if (k.runWide != copy) continue;
+    for (const FoldedSwitch& f : kFoldedSwitches)
+      if (f.first == k.first) return folded(f, written);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string switch_as_run_uses(char EventParam::*field, char written) {
   // A Kenue switch stands for the EnSim switch.
   if (field == &EventParam::kenueflg) field = &EventParam::ensimflg;
-  char S::*const copy = run_wide_switch(field);
-  // nbsflg is tested before its copy is folded (the report interval).
-  if (copy == nullptr || copy == &S::nbsflg) return written;
-  char c = written;
-  const char mark = letter_mark(copy, c);
-  if (mark == 'a') c = 'y';
-  if (mark == 'j') c = 'j';
-  for (const FoldedSwitch& f : kFoldedSwitches)
-    if (f.runWide == copy) return folded(f, c);
-  // Folded in the first event's copy only, or never: the run reads the
-  // run-wide copy as written.
-  return written;
+  const std::optional<char> foldedValue = folded_copy(field, written);
+  // What each test of the first event's value gives.
+  std::string key;
+  for (const SwitchTest& test : kSwitchTests) {
+    if (test.field != field || test.copy == SwitchCopyRead::LaterEvents) continue;
+    const char value = test.copy == SwitchCopyRead::Folded ? foldedValue.value_or(written) : written;
+    key += test(value) ? 'y' : 'n';
+  }
+  if (!key.empty()) return key;
+  // A switch the run never tests, which the model reads further: by the value
+  // of its folded copy, or as written where no copy is folded.
+  return std::string(1, foldedValue.value_or(written));
 }
 
 void NORMALISE_EVENT_SWITCHES(RunState& rs, float& precipScale) {
@@ -259,7 +283,7 @@ void NORMALISE_EVENT_SWITCHES(RunState& rs, float& precipScale) {
     rs.runStartMonth = rs.month;
     rs.runStartDay = rs.day;
     rs.runStartHour = rs.hour;
-    rs.fewsflgOn = rs.fewsflg == 'y';
+    rs.fewsflgOn = kFewsflgY(rs.fewsflg);
   }
 
   set_ice_switches(rs);
@@ -269,7 +293,7 @@ void NORMALISE_EVENT_SWITCHES(RunState& rs, float& precipScale) {
   set_temperature_shift(rs, firstEvent);
 
   // A later event cannot resume from a saved state.
-  if (!firstEvent && rs.resumflg != 'n') {
+  if (!firstEvent && !kResumflgN(rs.resumflg)) {
     for (const char* text : {"WARNING:", ":resumflg set to n for the events after the first"}) {
       rs.console.line((FreeLine() << text).str());
       rs.units.write_line(kLogUnit, (FreeLine() << text).str());

@@ -9,6 +9,7 @@
 #include "event/event_param.h"
 #include "event/read_evt_phases.h"
 #include "rundata/file_shape_warnings.h"
+#include "rundata/folder_warning.h"
 #include "rundata/log_unit.h"
 #include "toolkit/ef_parse_utilities.h"
 #include "toolkit/field_editor.h"
@@ -81,6 +82,7 @@ bool open_event_file(RunState& rs) {
 
   const int status = rs.units.open_read(kEventUnit, file);
   if (status != 0) {
+    warn_if_folder(rs, file, file);
     const std::string message = " error opening unit 99, file name= " + fixed(name, 30);
     rs.units.write_line(kErrorLogUnit, message);
     if (rs.numa <= 0) rs.units.write_line(kResultUnit, message);
@@ -226,7 +228,7 @@ void read_lines(RunState& rs, FileNamesInForce& names, bool shaped) {
     if (!stored.stored) continue;
     // Two lines of one switch are compared as the run uses them.
     if (stored.switchField != nullptr)
-      stored.value = std::string(1, switch_as_run_uses(stored.switchField, stored.value.front()));
+      stored.value = switch_as_run_uses(stored.switchField, stored.value.front());
     keywordsSet.note(rs, keyword, stored.value, where, line);
     if (stored.fileName.slot != 0) names.set(stored.fileName, keyword, subString, where, line);
   }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "rundata/run_state.h"
 
@@ -20,15 +21,16 @@ void COPY_EVENT_SETTINGS(RunState& rs, float& rainConv, float& precipScale, std:
 // writestr).
 char EventSettings::*run_wide_switch(char EventParam::*field);
 
-// The value a switch line that gives `written` for the record's switch
-// `field` leaves the run with, as the run uses it, so that two lines of one
-// switch can be compared: a letter a (or j) that stands for another value
-// and the case and blank folding applied where the run reads the switch only
-// folded; written as it is where the run reads it before or without folding
-// (wetflg, trcflg, sedflg, routeflg, modelflg, frcflg, initflg, divertflg,
-// nbsflg); "y" or "n" for the header, reset and structure-file switches,
-// which the run tests for y alone.
-char switch_as_run_uses(char EventParam::*field, char written);
+// The meaning of the value `written` for the record's switch `field`, as
+// text that is equal for two lines of the switch exactly when the run takes
+// their values alike: what each test the run makes of the first event's value
+// gives, on the copy as read and on its folded copy (the tests of
+// rundata/switch_tests.h), so that wetflg has three meanings, y, Y and every
+// other value, and modelflg keeps n and N apart. A switch the run never tests
+// is taken by the value of its folded copy (the case and blank folding, the
+// letter a or j that stands for another value), as written where no copy of
+// it is folded.
+std::string switch_as_run_uses(char EventParam::*field, char written);
 
 // Keeps the first event's switches, forces the report interval for nbsflg,
 // folds case and blanks of the switch copies, stops on forbidden switch

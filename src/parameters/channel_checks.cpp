@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "parameters/check_messages.h"
+#include "rundata/switch_tests.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
 
@@ -95,7 +96,7 @@ void check_channel_parameters(RunState& rs) {
     }
   }
 
-  if (!checks::is_y(rs.wetflg)) return;
+  if (!kWetflgY(rs.wetflg)) return;
   for (std::int32_t i = 1; i <= rs.numriverclasses; ++i) {
     for (const WetlandChannelTest& test : kWetlandChannelTests) {
       if (std::fabs((rs.*test.values)(i)) < test.smallest) {

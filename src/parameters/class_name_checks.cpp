@@ -10,6 +10,7 @@
 
 #include "parameters/check_messages.h"
 #include "parameters/class_roles.h"
+#include "rundata/switch_tests.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
 
@@ -68,7 +69,7 @@ std::string normalised_class_name(std::string_view field) {
 namespace {
 
 void check_tracer(RunState& rs) {
-  if (rs.glacierclass != 0 || rs.itrace != 1 || !checks::is_y(rs.trcflg)) return;
+  if (rs.glacierclass != 0 || rs.itrace != 1 || !kTrcflgY(rs.trcflg)) return;
   rs.trcflg = 'n';
   say(rs, FreeLine() << "Tracer is set to track glacier melt");
   say(rs, FreeLine() << "and the tracer flag (trcflg) is set to \"y\"");
@@ -79,7 +80,7 @@ void check_tracer(RunState& rs) {
 }
 
 void check_wetland_class(RunState& rs) {
-  if (!checks::is_y(rs.wetflg)) return;
+  if (!kWetflgY(rs.wetflg)) return;
   require_land_classes(rs, 3, "with wetflg = y the wetland class is class classcount-2");
   const std::int32_t wetland = rs.classcount - 2;
   const std::string& name = rs.NCLASS(wetland);

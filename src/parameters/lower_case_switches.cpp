@@ -12,6 +12,7 @@
 
 #include "parameters/class_roles.h"
 #include "parameters/parameter_checks.h"
+#include "rundata/switch_tests.h"
 #include "rundata/warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
@@ -85,11 +86,11 @@ void warn_switch(RunState& st, const std::string& where, std::string_view keywor
 }  // namespace
 
 void warn_switches_not_lower_case(RunState& st) {
-  if (st.wetflg == 'Y')
+  if (kWetflgUpperY(st.wetflg))
     warn_switch(st, st.wetflgWhere, ":wetflg",
                 "the wetland pair copy, the wetland channel checks and the wetland class check run",
                 wetland_changes(st));
-  if (st.trcflg == 'Y')
+  if (kTrcflgUpperY(st.trcflg))
     warn_switch(st, st.trcflgWhere, ":trcflg", "the tracer check runs", tracer_changes(st));
 }
 

@@ -9,6 +9,7 @@
 #include "parameters/par_line_warning.h"
 #include "parameters/par_messages.h"
 #include "rundata/file_shape_warnings.h"
+#include "rundata/folder_warning.h"
 #include "rundata/warning.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
@@ -183,6 +184,7 @@ void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot)
   }
   st.ioStatus = st.units.open_read(unitNumber, name);
   if (st.ioStatus != 0) {
+    warn_if_folder(st, name, st.parFileName);
     par_console(st, " Error opening" + first_chars(name, 40));
     par_console(st, FreeLine() << "on unit=" << unitNumber);
     par_console(st, "");

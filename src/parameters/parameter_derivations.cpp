@@ -4,6 +4,7 @@
 
 #include "parameters/class_roles.h"
 #include "parameters/par_messages.h"
+#include "rundata/switch_tests.h"
 
 namespace kv {
 
@@ -22,7 +23,7 @@ void cap_water_interception(RunState& st) {
 // With wetlands on and the pair named alike, the second class of the pair
 // becomes a copy of the first.
 void copy_wetland_pair(RunState& st) {
-  if (st.wetflg != 'y') return;
+  if (!kWetflgY(st.wetflg)) return;
   const std::int32_t j = wetland_pair_first(st);
   const std::int32_t k = wetland_class(st);
   if (st.NCLASS(j) != st.NCLASS(k)) return;
@@ -98,7 +99,7 @@ void derive_soil_potentials(RunState& st) {
 
 void derive_interception_and_potentials(RunState& st) {
   require_land_classes(st, 2, "the water class is class classcount-1");
-  if (st.wetflg == 'y')
+  if (kWetflgY(st.wetflg))
     require_land_classes(st, 4, "with wetflg = y the wetland pair is classes classcount-3 and classcount-2");
   cap_water_interception(st);
   copy_wetland_pair(st);

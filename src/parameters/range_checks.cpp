@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "parameters/check_messages.h"
+#include "rundata/switch_tests.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
 
@@ -186,7 +187,7 @@ void check_coefficient_ranges(RunState& rs) {
   apply_default(rs, kA3);
   apply_default(rs, kA4);
 
-  if (rs.a12 <= 0.0f && checks::is_y(rs.smrflg)) {
+  if (rs.a12 <= 0.0f && kSmrflgY(rs.smrflg)) {
     const Lines notice = {" Value for a12 not defined in the paramerter file",
                                   " a12=0.001 assumed - matches previous results",
                                   " Paused in rdpar after reading aNN values", nullptr};

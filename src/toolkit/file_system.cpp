@@ -160,6 +160,11 @@ bool DiskFileSystem::exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+bool DiskFileSystem::is_folder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::unique_ptr<InputStream> DiskFileSystem::open_input(const std::string& path, int& status) {
   const int fd = open_regular_file(path, O_RDONLY, status);
   return fd < 0 ? nullptr : std::make_unique<FdInput>(fd);
@@ -172,9 +177,18 @@ std::unique_ptr<OutputFile> DiskFileSystem::open_output(const std::string& path,
 
 bool DiskFileSystem::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
-bool MemoryFileSystem::exists(const std::string& path) { return files.count(path) != 0; }
+bool MemoryFileSystem::exists(const std::string& path) { return files.count(path) != 0 || is_folder(path); }
+
+bool MemoryFileSystem::is_folder(const std::string& path) {
+  const auto it = folders.find(path);
+  return it != folders.end() && it->second;
+}
 
 std::unique_ptr<InputStream> MemoryFileSystem::open_input(const std::string& path, int& status) {
+  if (is_folder(path)) {
+    status = kIoNotRegular;
+    return nullptr;
+  }
   const auto it = files.find(path);
   if (it == files.end()) {
     status = kIoNotFound;
@@ -194,6 +208,10 @@ std::unique_ptr<OutputFile> MemoryFileSystem::open_output(const std::string& pat
     const auto it = names.find(path);
     return it != names.end() && it->second;
   };
+  if (is_folder(path)) {
+    status = kIoNotRegular;
+    return nullptr;
+  }
   if (listed(unreadable) || listed(readOnly)) {
     status = kIoDenied;
     return nullptr;

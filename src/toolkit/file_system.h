@@ -45,6 +45,8 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // True when something of this name exists.
   virtual bool exists(const std::string& path) = 0;
+  // True when the name is a folder (a link to one included).
+  virtual bool is_folder(const std::string& path) = 0;
   // An existing regular file for reading; null with `status` set otherwise.
   virtual std::unique_ptr<InputStream> open_input(const std::string& path, int& status) = 0;
   // A file for reading and rewriting, created empty when missing and never
@@ -57,24 +59,28 @@ class FileSystem {
 class DiskFileSystem final : public FileSystem {
  public:
   bool exists(const std::string& path) override;
+  bool is_folder(const std::string& path) override;
   std::unique_ptr<InputStream> open_input(const std::string& path, int& status) override;
   std::unique_ptr<OutputFile> open_output(const std::string& path, int& status) override;
   bool remove(const std::string& path) override;
 };
 
 // Files held in memory, for tests. `files` maps a name to its content;
-// names in `unreadable` exist but cannot be opened; names in `readOnly` can
+// names in `folders` exist as folders, which no opening accepts; names in
+// `unreadable` exist but cannot be opened; names in `readOnly` can
 // be opened for reading but not for writing; a write to a name in
 // `full` fails as on a full disk; reading a name in `breaksAfter` fails once
 // that many of its bytes have been read.
 class MemoryFileSystem final : public FileSystem {
  public:
   bool exists(const std::string& path) override;
+  bool is_folder(const std::string& path) override;
   std::unique_ptr<InputStream> open_input(const std::string& path, int& status) override;
   std::unique_ptr<OutputFile> open_output(const std::string& path, int& status) override;
   bool remove(const std::string& path) override;
 
   std::map<std::string, std::string> files;
+  std::map<std::string, bool> folders;
   std::map<std::string, bool> unreadable;
   std::map<std::string, bool> readOnly;
   std::map<std::string, bool> full;

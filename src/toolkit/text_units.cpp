@@ -205,6 +205,11 @@ bool Units::exists(std::string_view name) {
   return !path.empty() && fs_.exists(path);
 }
 
+bool Units::is_folder(std::string_view name) {
+  const std::string path = file_system_name(name);
+  return !path.empty() && fs_.is_folder(path);
+}
+
 int Units::open_read(int unit, std::string_view name) {
   units_.erase(unit);
   auto u = std::make_unique<Unit>();

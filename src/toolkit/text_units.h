@@ -33,6 +33,8 @@ class Units {
 
   // Existence test.
   bool exists(std::string_view name);
+  // True when the name is a folder, which no opening accepts as a file.
+  bool is_folder(std::string_view name);
 
   // Connects `unit` to an existing file for reading, positioned at its first
   // line. Returns 0 or the failure status (missing, not a regular file, denied).

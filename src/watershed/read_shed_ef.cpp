@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "rundata/file_shape_warnings.h"
+#include "rundata/folder_warning.h"
 #include "rundata/log_unit.h"
 #include "toolkit/attribute_loader.h"
 #include "toolkit/ef_parse_utilities.h"
@@ -55,6 +56,7 @@ void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fil
 
   const int ios = rs.units.open_read(unitNumber, fileName);
   if (ios != 0) {
+    warn_if_folder(rs, fileName, trimmed(fileName));
     console.line(FreeLine().str());
     console.line((FreeLine() << "Problems in file" << fileSlot << fileName.substr(0, 40)).str());
     const std::string warning = " Warning: Error opening or reading fln:" + fileName.substr(0, 30);

@@ -37,14 +37,19 @@ TEST(EventKeywordsSet, AKeywordSetAgainWithAnotherValueIsNamed) {
       {"the parameter file named again", ":parfilename basin\\alt_par.csv\n", {again(3, ":parfilename", 2)}},
       {"a name of a file not opened", ":pointprecip radcl\\a.tb0\n:pointprecip radcl\\b.tb0\n",
        {again(4, ":pointprecip", 3)}},
-      // A switch is compared as the run uses it: as written where the run
-      // reads it before or without folding its case, else folded.
-      {"a switch in another case, read as written", ":wetflg y\n:wetflg Y\n", {again(4, ":wetflg", 3)}},
-      {"more switches read as written",
-       ":trcflg y\n:trcflg Y\n:sedflg N\n:sedflg n\n:routeflg y\n:routeflg Y\n:modelflg R\n:modelflg r\n"
-       ":frcflg y\n:frcflg Y\n:initflg y\n:initflg Y\n:divertflg y\n:divertflg Y\n",
-       {again(4, ":trcflg", 3), again(6, ":sedflg", 5), again(8, ":routeflg", 7), again(10, ":modelflg", 9),
-        again(12, ":frcflg", 11), again(14, ":initflg", 13), again(16, ":divertflg", 15)}},
+      // A switch is compared as the run uses it: by what its tests give, on
+      // the value as read and on its folded copy; a switch the run never
+      // tests by its folded copy, or as written where it has none.
+      {"a switch in another case, tested as read", ":wetflg y\n:wetflg Y\n", {again(4, ":wetflg", 3)}},
+      {"more switches whose tests tell the values apart",
+       ":trcflg y\n:trcflg Y\n:routeflg y\n:routeflg Y\n:initflg y\n:initflg Y\n:modelflg n\n:modelflg N\n"
+       ":divertflg y\n:divertflg Y\n",
+       {again(4, ":trcflg", 3), again(6, ":routeflg", 5), again(8, ":initflg", 7), again(10, ":modelflg", 9),
+        again(12, ":divertflg", 11)}},
+      {"values that every test of the switch takes alike",
+       ":wetflg n\n:wetflg N\n:wetflg x\n:trcflg n\n:trcflg N\n:initflg n\n:initflg N\n:modelflg R\n:modelflg r\n"
+       ":modelflg i\n:sedflg N\n:sedflg n\n:frcflg y\n:frcflg Y\n",
+       {}},
       {"nbsflg, tested before it is folded", ":nbsflg N\n:nbsflg n\n", {again(4, ":nbsflg", 3)}},
       {"the structure-file switch, on for a lower-case y only", ":writestr y\n:writestr Y\n",
        {again(4, ":writestr", 3)}},

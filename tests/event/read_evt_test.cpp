@@ -219,6 +219,39 @@ TEST(ReadEvt, FileThatCannotBeOpenedStops) {
   EXPECT_EQ(run.console.output.substr(run.console.output.size() - 2), "\n\n");
 }
 
+// A folder in place of the event file: named first, then the refused
+// opening's messages as for any refusal (status 21), and the stop, or with
+// the optimiser on, the run going on after the pause.
+TEST(ReadEvt, FolderInPlaceOfTheFileIsNamedBeforeTheOpeningMessages) {
+  const std::string warning = " Warning: event\\event.evt: is a folder, not a file\n";
+  const std::string opening = " iostat=           21\n\n";
+  EventRun stops;
+  stops.fs.folders[EventRun::kEventFile] = true;
+  try {
+    READ_EVT(stops.rs, stops.dateText, stops.rainConv, stops.precipScale, stops.SMC5, stops.rainHours,
+             stops.flowHours);
+    ADD_FAILURE() << "no stop";
+  } catch (const RunStop& s) {
+    EXPECT_EQ(s.exit_status(), 1);
+    EXPECT_STREQ(s.what(), " program terminated in rdevt");
+  }
+  EXPECT_EQ(stops.console.output, warning + opening);
+  EXPECT_EQ(stops.file("fort.98"), warning);
+  EXPECT_EQ(stops.file("fort.63"), " error opening unit 99, file name= event\\event.evt               \n");
+
+  EventRun goesOn;
+  goesOn.fs.folders[EventRun::kEventFile] = true;
+  goesOn.rs.ddsflg = 1;
+  goesOn.console.input.push_back("");
+  READ_EVT(goesOn.rs, goesOn.dateText, goesOn.rainConv, goesOn.precipScale, goesOn.SMC5, goesOn.rainHours,
+           goesOn.flowHours);
+  EXPECT_EQ(goesOn.console.output.rfind(warning + opening +
+                                            " Continuing will not calculate the error function\n"
+                                            " program paused in rdevt\n",
+                                        0),
+            0u);
+}
+
 TEST(ReadEvt, CheckedKeywordWithoutValueStops) {
   EventRun run;
   const RunStop stop = run.read_to_stop(":year 2020\n\t:kenueflg   \n:month 2\n");

@@ -264,6 +264,24 @@ TEST(CrossFileWarnings, RowsOstrichRefusesAndFilesThatDisagreeAreNamedAndTheRunE
        {evt + "24: :wetflg is also on line 23, with another value; this line's value is used",
         evt + "45: :nbsflg is also on line 44, with another value; this line's value is used",
         evt + "49: :writestr is also on line 48, with another value; this line's value is used"}},
+      // Two values that every test of the switch takes alike are one meaning:
+      // wetflg and trcflg are tested for y and for Y, initflg for y,
+      // routeflg for y, and their folded copies alone keep no other test.
+      {"switches written again with values that every test of them takes alike",
+       switch_lines({{":wetflg", ":wetflg n\n:wetflg N"},
+                     {":trcflg", ":trcflg n\n:trcflg N"},
+                     {":initflg", ":initflg n\n:initflg N"},
+                     {":routeflg", ":routeflg N\n:routeflg n"},
+                     {":sedflg", ":sedflg n\n:sedflg N"}}),
+       {},
+       {}},
+      // modelflg is tested as read (not n) as well as folded, so n and N
+      // differ, as wetflg's y differs from n.
+      {"switches written again with values that a test of them tells apart",
+       switch_lines({{":wetflg", ":wetflg n\n:wetflg y"}, {":modelflg", ":modelflg n\n:modelflg N"}}),
+       {},
+       {evt + "24: :wetflg is also on line 23, with another value; this line's value is used",
+        evt + "26: :modelflg is also on line 25, with another value; this line's value is used"}},
   };
 
   const RunEnd example = run_files(example_files());

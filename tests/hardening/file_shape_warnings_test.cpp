@@ -277,6 +277,16 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
        [](Files& f) { f[kPar] = replaced(semicolon_cells(f[kPar], true), ":iopt;0\n", ":iopt;0,\n"); }, 2,
        "basin\\tanager_par.csv:7: end of record at item 2", Result::Readers,
        {par + ":6: the keyword :iopt" + semicolons}},
+
+      // A folder where a file is named: named before the messages of the
+      // refused opening, which give only a status.
+      {"event file is a folder", [](Files& f) { f[kEvent] = kFolder; }, 1, " program terminated in rdevt",
+       Result::Changed, {evt + ": is a folder, not a file"}},
+      {"watershed file is a folder", [](Files& f) { f[kShed] = kFolder; }, 1, "program aborted in read_shed_ef @ 130",
+       Result::Changed, {shd + ": is a folder, not a file"}},
+      {"parameter file is a folder", [](Files& f) { f[kPar] = kFolder; }, 1,
+       " Program aborted in read_par_parser @ 289", Result::Readers, {par + ": is a folder, not a file"}},
+
       {"a semicolon in a remark and after the values",
        [](Files& f) {
          f[kPar] = replaced(f[kPar], "0.985\n", "0.985 ; from the 2019 calibration\n");

@@ -180,11 +180,19 @@ struct RunEnd {
 // A working directory held in memory: file name -> content.
 using Files = std::map<std::string, std::string>;
 
+// The content that makes a name of `Files` a folder.
+inline const std::string kFolder("\0(a folder)", 12);
+
 // Runs the whole program on `files` with a console that answers no pause.
 inline RunEnd run_files(const Files& files) {
   MemoryConsole console;
   MemoryFileSystem fs;
-  fs.files = files;
+  for (const auto& [name, content] : files) {
+    if (content == kFolder)
+      fs.folders[name] = true;
+    else
+      fs.files[name] = content;
+  }
   auto rs = std::make_unique<RunState>(console, fs);
   RunEnd end;
   try {

@@ -40,24 +40,47 @@ TEST(ParFileOpening, UnopenableFileWritesErrorOpeningAndStops) {
                            " Error: Program aborted in read_par_parser @ 289\n");
 }
 
+TEST(ParFileOpening, FolderIsNamedBeforeTheOpeningMessages) {
+  ParRun run;
+  run.fs.folders[testing::kParName] = true;
+  EXPECT_EQ(run.stop_of([&] { open_par_file(run.st, 50, 2); }), " Program aborted in read_par_parser @ 289");
+  const std::string warning = " Warning: basin/test.par: is a folder, not a file\n";
+  EXPECT_EQ(run.console.output,
+            warning + "  Error opening" + fixed("basin/test.par", 40) + "\n on unit=          50\n\n");
+  EXPECT_EQ(run.log(), warning + " Error: opening " + fixed("basin/test.par", 50) +
+                           "on unit=          50\n on unit=          50\n"
+                           " Error: Program aborted in read_par_parser @ 289\n");
+}
+
+// On the real file system a folder and a device are refused alike; only the
+// folder is named as such.
 TEST(ParFileOpening, DirectoryIsRefusedAsAFileThatCannotBeOpened) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "par_reader_dir_test.par";
   std::filesystem::create_directories(dir);
   const bool hadLog = std::filesystem::exists("fort.98");
-  MemoryConsole console;
-  DiskFileSystem disk;
-  RunState st(console, disk);
-  st.create_file_names();
-  assign(st.FLN(2), dir.string());
-  std::string stop;
-  try {
-    open_par_file(st, 50, 2);
-  } catch (const RunStop& e) {
-    stop = e.message();
+  const struct {
+    std::string name;
+    std::string first;
+  } cases[] = {{dir.string(), " Warning: " + dir.string() + ": is a folder, not a file\n"},
+               {"/dev/null", "  Error opening/dev/null"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryConsole console;
+    DiskFileSystem disk;
+    RunState st(console, disk);
+    st.create_file_names();
+    assign(st.FLN(2), c.name);
+    std::string stop;
+    try {
+      open_par_file(st, 50, 2);
+    } catch (const RunStop& e) {
+      stop = e.message();
+    }
+    EXPECT_EQ(stop, " Program aborted in read_par_parser @ 289");
+    EXPECT_EQ(console.output.rfind(c.first, 0), 0u) << console.output;
   }
   std::filesystem::remove(dir);
   if (!hadLog) std::filesystem::remove("fort.98");
-  EXPECT_EQ(stop, " Program aborted in read_par_parser @ 289");
 }
 
 TEST(ParFileOpening, OpenedFileIsLoggedAndReadWhole) {

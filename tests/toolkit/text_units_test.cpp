@@ -81,6 +81,7 @@ class ShortReads final : public FileSystem {
  public:
   explicit ShortReads(std::size_t piece) : piece_(piece) {}
   bool exists(const std::string& path) override { return files.exists(path); }
+  bool is_folder(const std::string& path) override { return files.is_folder(path); }
   std::unique_ptr<InputStream> open_input(const std::string& path, int& status) override {
     std::unique_ptr<InputStream> whole = files.open_input(path, status);
     if (!whole) return nullptr;

@@ -31,6 +31,20 @@ TEST(ReadShedEfStops, FileThatCannotBeOpened) {
   EXPECT_EQ(run.fs.files["fort.51"], warning + "\n");
 }
 
+// A folder is refused as any file that cannot be opened (status 21), and
+// named as a folder first.
+TEST(ReadShedEfStops, FolderInPlaceOfTheFile) {
+  ShedRun run(valid_basin());
+  run.fs.files.erase(kShedPath);
+  run.fs.folders[kShedPath] = true;
+  EXPECT_EQ(run.stop(), "program aborted in read_shed_ef @ 130");
+  const std::string warning = " Warning: Error opening or reading fln:" + padded(kShedFile, 30);
+  EXPECT_EQ(run.console.output, " Warning: " + std::string(kShedFile) + ": is a folder, not a file\n\n Problems in file"
+                                "           1 " + padded(kShedFile, 40) + "\n" + warning +
+                                    "\n iostat code =          21\n");
+  EXPECT_EQ(run.fs.files["fort.51"], warning + "\n");
+}
+
 TEST(ReadShedEfStops, FileNotNamedR2cIsWarnedAboutAndReadAllTheSame) {
   ShedRun run(valid_basin().text(), "basin/test.shd");
   run.read();
