@@ -41,10 +41,8 @@ class LimitOrigins {
   // before is now the line's value, and no line before it is named.
   void stored(LimitId id, LimitPart part, std::int64_t item, std::int32_t line, std::string_view keyword) {
     const std::size_t list = slot(id, part);
-    if (list == kNone || item < 1) return;
-    std::vector<Stored>& entries = stored_[list];
-    if (static_cast<std::size_t>(item) > entries.size()) entries.resize(static_cast<std::size_t>(item));
-    entries[static_cast<std::size_t>(item - 1)] = {line, keyword, false, unstored_[list].size()};
+    Stored* s = entry(list, item);
+    if (s != nullptr) *s = {line, keyword, false, unstored_[list].size()};
   }
   // Line `line`, read as `keyword`, gave that limit no value for the classes
   // `first` to `last`, for the reason `why`; it is named in place of any such
@@ -57,11 +55,8 @@ class LimitOrigins {
   }
   // The reader lowered that limit.
   void lowered(LimitId id, LimitPart part, std::int64_t item) {
-    const std::size_t list = slot(id, part);
-    if (list == kNone || item < 1) return;
-    std::vector<Stored>& entries = stored_[list];
-    if (static_cast<std::size_t>(item) > entries.size()) entries.resize(static_cast<std::size_t>(item));
-    entries[static_cast<std::size_t>(item - 1)].lowered = true;
+    Stored* s = entry(slot(id, part), item);
+    if (s != nullptr) s->lowered = true;
   }
   // Where that limit comes from (line 0: no line stored it).
   LimitOrigin of(LimitId id, LimitPart part, std::int64_t item) const {
@@ -106,6 +101,15 @@ class LimitOrigins {
     const int set = static_cast<int>(id);
     if (set < 0 || set >= kLimitSetCount || (part != LimitPart::Low && part != LimitPart::Hgh)) return kNone;
     return static_cast<std::size_t>(2 * set + (part == LimitPart::Hgh ? 1 : 0));
+  }
+
+  // The record of one limit in list `list`, made when first written; nullptr
+  // for a member other than the two limits (kNone) or an item below 1.
+  Stored* entry(std::size_t list, std::int64_t item) {
+    if (list == kNone || item < 1) return nullptr;
+    std::vector<Stored>& entries = stored_[list];
+    if (static_cast<std::size_t>(item) > entries.size()) entries.resize(static_cast<std::size_t>(item));
+    return &entries[static_cast<std::size_t>(item - 1)];
   }
 
   std::array<std::vector<Stored>, 2 * kLimitSetCount> stored_;
