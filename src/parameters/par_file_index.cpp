@@ -161,7 +161,8 @@ QuotedMarker first_quoted_marker(const ParameterStore& s) {
   for (std::int32_t k = 1; k <= s.parLineCount; ++k) {
     const LineWord w = line_word(s.LINE(k));
     if (!w.quoted) continue;
-    // The word with the blanks that a marker may need after it.
+    // The word as a line of its own, blank after it, as a marker compared
+    // over more columns than its name (":GlobalParameters") needs it.
     const ParMarker marker = par_marker_of(std::string(w.word) + "  ");
     if (marker != kParMarkerCount) return {k, marker, w.written};
   }
