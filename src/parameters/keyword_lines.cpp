@@ -247,8 +247,8 @@ std::string KeywordLineCheck::lookalike(std::int32_t k) const {
   std::string why = best != Resemblance::Same ? "a keyword is read only as written, from column 1"
                     : w.quoted                ? "a keyword is read only without quotes, from column 1"
                                               : "a keyword is read only from column 1";
-  if (!w.invisible.empty()) why = std::string(w.invisible) + " stands before " + std::string(w.word) + "; " + why;
-  return std::string(w.word) + " is not read as the keyword " + named + " (" + why + "), so the line is not read";
+  if (!w.invisible.empty()) why = std::string(w.invisible) + " stands before " + std::string(w.written) + "; " + why;
+  return std::string(w.written) + " is not read as the keyword " + named + " (" + why + "), so the line is not read";
 }
 
 }  // namespace kv

@@ -71,6 +71,7 @@ LineWord line_word(std::string_view line) {
     w.remark = true;
     return w;
   }
+  const std::size_t opening = i;
   while (i < n && is_quote(line[i])) {
     w.quoted = true;
     ++i;
@@ -78,6 +79,10 @@ LineWord line_word(std::string_view line) {
   std::size_t j = i;
   while (j < n && !ends_seen_word(line[j])) ++j;
   w.word = line.substr(i, j - i);
+  std::size_t closing = j;
+  if (w.quoted)
+    while (closing < n && is_quote(line[closing])) ++closing;
+  w.written = w.quoted ? line.substr(opening, closing - opening) : w.word;
   return w;
 }
 

@@ -54,6 +54,13 @@ Invisible invisible_at(std::string_view text, std::size_t i);
 // opening quotes passed over, ending where ends_seen_word says.
 struct LineWord {
   std::string_view word;
+  // The word as the line writes it, so that a warning shows the quotes that
+  // keep it from being read: from its opening quotes (all of them, as a
+  // spreadsheet doubles quotes inside a quoted cell) through the quotes right
+  // after it (":GlobalParameters", """:fmadjust"""), or to its end where more
+  // text follows inside the cell (":EndGlobalParameters  # end" gives
+  // ":EndGlobalParameters). The word itself where no quote opens it.
+  std::string_view written;
   bool indented = false;  // blanks, tabs, commas or invisible characters stand before it
   bool quoted = false;    // a quote stands before it
   bool remark = false;    // the line is a remark: "#" or "!" before anything else

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "parameters/line_words.h"
 #include "parameters/par_line_warning.h"
 #include "parameters/par_messages.h"
 #include "rundata/file_shape_warnings.h"
@@ -147,17 +148,47 @@ void warn_semicolon_cells(RunState& st) {
   warn_par_line(st, k, what);
 }
 
+// The first line that holds a section marker in quotes, as a spreadsheet
+// saves every text cell in quotes (":GlobalParameters"): its number (0 for
+// none), the marker, and the word as the line writes it.
+struct QuotedMarker {
+  std::int32_t line = 0;
+  ParMarker marker = kParMarkerCount;
+  std::string_view written;
+};
+
+QuotedMarker first_quoted_marker(const ParameterStore& s) {
+  for (std::int32_t k = 1; k <= s.parLineCount; ++k) {
+    const LineWord w = line_word(s.LINE(k));
+    if (!w.quoted) continue;
+    // The word as a line of its own, blank after it, as a marker compared
+    // over more columns than its name (":GlobalParameters") needs it.
+    const ParMarker marker = par_marker_of(std::string(w.word) + "  ");
+    if (marker != kParMarkerCount) return {k, marker, w.written};
+  }
+  return {};
+}
+
 // A file in which no line holds a section marker has none of its values
 // read, and ends in a stop about a value far from the cause (a watershed
-// file named as the parameter file, or a file of a layout without sections).
+// file named as the parameter file, a file of a layout without sections, or
+// one saved with its cells in quotes).
 void warn_without_markers(RunState& st) {
   const ParameterStore& s = st;
   for (const std::int32_t line : s.ParSectionLines)
     if (line != 0) return;
-  warn(st, s.parFileName +
-               ": no line of it is a section marker (such as :GlobalParameters, written from column 1), so none "
-               "of its lines is read; check that :parfilename in the event file names the parameter file, and "
-               "that the file is written in sections");
+  std::string what = s.parFileName +
+                     ": no line of it is a section marker (such as :GlobalParameters, written from column 1), so "
+                     "none of its lines is read; ";
+  if (const QuotedMarker quoted = first_quoted_marker(s); quoted.line > 0) {
+    what += "line " + plain_integer(quoted.line) + " holds the marker " +
+            std::string(par_marker_text(quoted.marker).name) + " in quotes (" + std::string(quoted.written) +
+            "), and a marker is read only without quotes: save the file without quotes around its cells";
+  } else {
+    what += "check that :parfilename in the event file names the parameter file, and that the file is written in "
+            "sections";
+  }
+  warn(st, what);
 }
 
 std::string first_chars(const std::string& text, std::size_t n) { return fixed(text, n); }

@@ -41,7 +41,7 @@ std::string why_no_marker(const LineWord& w, ParMarker marker) {
   const std::string_view name = name_of(marker);
   // A character that shows as nothing is named before the rule it breaks.
   const std::string before =
-      w.invisible.empty() ? "" : std::string(w.invisible) + " stands before " + std::string(w.word) + "; ";
+      w.invisible.empty() ? "" : std::string(w.invisible) + " stands before " + std::string(w.written) + "; ";
   if (w.word != name) return before + "a marker is read only as written, from column 1";
   if (w.quoted) return before + "a marker is read only without quotes, from column 1";
   if (w.indented) return before + "a marker is read only from column 1";
@@ -147,7 +147,7 @@ void check_section_markers(SectionReading& reading) {
 
   std::vector<Note> notes;
   const auto note_lookalike = [&](const Lookalike& look, ParMarker marker, const std::string& outcome) {
-    notes.push_back({look.line, std::string(look.word.word) + " is not read as the section marker " +
+    notes.push_back({look.line, std::string(look.word.written) + " is not read as the section marker " +
                                     std::string(name_of(marker)) + " (" + why_no_marker(look.word, marker) +
                                     "), so " + outcome});
   };

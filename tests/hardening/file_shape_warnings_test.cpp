@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hardening/example_files.h"
@@ -109,6 +110,24 @@ std::string semicolon_cells(const std::string& text, bool points) {
 
 std::string with_semicolon_cells(const std::string& text) { return semicolon_cells(text, false); }
 
+// The parameter file as a spreadsheet saves it with every cell in double
+// quotes: each line's cells, between its commas, quoted; empty cells and
+// lines as they were.
+std::string quoted_cells(const std::string& text) {
+  std::string out;
+  for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = text.substr(start, end - start);
+    std::string cells;
+    for (std::size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 1) {
+      comma = line.find(',', from);
+      const std::string cell = line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+      cells += (from > 0 ? "," : "") + (cell.empty() ? cell : "\"" + cell + "\"");
+    }
+    out += cells + "\n";
+  }
+  return out;
+}
+
 // What the result file holds at the end of the run.
 enum class Result {
   Example,  // the unedited example's
@@ -116,6 +135,35 @@ enum class Result {
   Empty,    // nothing, as the event reader stops
   Changed,  // a whole result that the edit changed
 };
+
+// The warnings on the example's parameter file saved with every cell quoted:
+// that no line is a marker, first, and then each marker's line, section by
+// section.
+std::vector<std::string> quoted_marker_warnings(const std::string& par) {
+  std::vector<std::string> warnings = {
+      par + ": no line of it is a section marker (such as :GlobalParameters, written from column 1), so none of its "
+            "lines is read; line 5 holds the marker :GlobalParameters in quotes (\":GlobalParameters\"), and a "
+            "marker is read only without quotes: save the file without quotes around its cells"};
+  const struct {
+    const char* name;
+    int start;
+    int end;
+  } sections[] = {
+      {"GlobalParameters", 5, 42},          {"RoutingParameters", 44, 61},   {"HydrologicalParameters", 63, 84},
+      {"SnowParameters", 86, 101},          {"InterceptionCapacity", 103, 116}, {"MonthlyEvap", 118, 131},
+      {"OptimizationSwitches", 133, 140},   {"APILimits", 142, 146},         {"HydrologicalParLimits", 148, 179},
+      {"GlobalSnowParLimits", 181, 194},    {"SnowParLimits", 196, 209},     {"RoutingParLimits", 211, 233},
+      {"GlobalParLimits", 235, 251},
+  };
+  for (const auto& section : sections) {
+    const std::string name = section.name;
+    for (const auto& [line, marker] : {std::pair(section.start, ":" + name), std::pair(section.end, ":End" + name)})
+      warnings.push_back(par + ":" + std::to_string(line) + ": \"" + marker + "\" is not read as the section marker " +
+                         marker + " (a marker is read only without quotes, from column 1), so the :" + name +
+                         " section is not read");
+  }
+  return warnings;
+}
 
 struct Case {
   const char* name;
@@ -268,6 +316,10 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
        Result::Readers, {" Warning: basin\\tanager_shd.r2c" + noMarker}},
       {"a parameter file without sections", file(kPar, without_marker_lines), 1, noWater, Result::Readers,
        {par + noMarker}},
+      // Every cell quoted: the quotes are named first, in place of the advice
+      // about :parfilename, and each marker is shown as the file writes it.
+      {"a parameter file saved with every cell quoted", file(kPar, quoted_cells), 1, noWater, Result::Readers,
+       quoted_marker_warnings(par)},
       {"a parameter file saved with semicolons and decimal commas", file(kPar, with_semicolon_cells), 2,
        "basin\\tanager_par.csv:7: end of record at item 2", Result::Readers,
        {par + ":6: the keyword :iopt" + semicolons +

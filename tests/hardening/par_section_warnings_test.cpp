@@ -100,6 +100,16 @@ TEST(ParSectionWarnings, SpoiltMarkersAndKeywordLinesAreNamedAndTheRunEndsAsBefo
        {"179: :endHydrologicalParLimits is not read as the section marker :EndHydrologicalParLimits" + asWritten +
         limitsNoEnd},
        false},
+      // A marker in quotes, as a spreadsheet saves a text cell, is shown with
+      // them; with more text in its cell, with its opening quote.
+      {"end marker quoted", line_is(179, "\":EndHydrologicalParLimits\""),
+       {"179: \":EndHydrologicalParLimits\" is not read as the section marker :EndHydrologicalParLimits (a marker "
+        "is read only without quotes, from column 1), so " + limitsNoEnd},
+       false},
+      {"end marker quoted with a remark in its cell", line_is(179, "\":EndHydrologicalParLimits  # end\""),
+       {"179: \":EndHydrologicalParLimits is not read as the section marker :EndHydrologicalParLimits (a marker is "
+        "read only without quotes, from column 1), so " + limitsNoEnd},
+       false},
 
       // A section without its start marker is read from line 1.
       {"start marker missing, the line of another section it takes stored over", removed(86), {}, true},
@@ -148,6 +158,14 @@ TEST(ParSectionWarnings, SpoiltMarkersAndKeywordLinesAreNamedAndTheRunEndsAsBefo
       // Keyword lines that the reader passes over.
       {"keyword misspelt", keyword_is(77, ":fpe"), {"77: :fpe is not read as the keyword :fpet" + notKeyword}, false},
       {"keyword in capitals", keyword_is(77, ":FPET"), {"77: :FPET is not read as the keyword :fpet" + notKeyword},
+       false},
+      {"keyword line in one quoted cell", line_is(21, "\":fmadjust              0.1\""),
+       {"21: \":fmadjust is not read as the keyword :fmadjust (a keyword is read only without quotes, from column 1), "
+        "so the line is not read"},
+       false},
+      {"keyword in doubled quotes", line_is(21, "\"\"\":fmadjust\"\"\",0.1"),
+       {"21: \"\"\":fmadjust\"\"\" is not read as the keyword :fmadjust (a keyword is read only without quotes, "
+        "from column 1), so the line is not read"},
        false},
       {"keyword indented", line_is(77, " " + split(read_file(fs::path(EXAMPLES_DIR) / kPar)).at(76)),
        {"77: :fpet is not read as the keyword :fpet (a keyword is read only from column 1), so the line is not read"},

@@ -86,8 +86,18 @@ TEST(KeywordLines, LinesThatLookLikeAKeywordAndKeywordsGivenTwiceAreNamed) {
       {"after a tab", line_is(9, "\t:fpet 2.0 1.0 2.5"),
        {"9: :fpet is not read as the keyword :fpet (a keyword is read only from column 1), so the line is not read"},
        unread, 1.0f},
+      // A quoted keyword is shown with its quotes, all of them where a
+      // spreadsheet doubles them.
       {"quoted", line_is(9, "\":fpet\",2.0,1.0,2.5"),
-       {"9: :fpet is not read as the keyword :fpet (a keyword is read only without quotes, from column 1), so the "
+       {"9: \":fpet\" is not read as the keyword :fpet (a keyword is read only without quotes, from column 1), so "
+        "the line is not read"},
+       unread, 1.0f},
+      {"quoted twice", line_is(9, "\"\"\":fpet\"\"\",2.0,1.0,2.5"),
+       {"9: \"\"\":fpet\"\"\" is not read as the keyword :fpet (a keyword is read only without quotes, from column 1), "
+        "so the line is not read"},
+       unread, 1.0f},
+      {"the whole line in one quoted cell", line_is(9, "':fpet 2.0 1.0 2.5'"),
+       {"9: ':fpet is not read as the keyword :fpet (a keyword is read only without quotes, from column 1), so the "
         "line is not read"},
        unread, 1.0f},
       {"like two keywords", line_is(10, ":r 1.0 1.0 1.0"), {"10: :r is not read as the keyword :r3, or :r4" + tail},

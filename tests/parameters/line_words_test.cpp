@@ -56,12 +56,44 @@ TEST(LineWords, LineWordIsTheFirstWordAsTheEyeTakesIt) {
   }
 }
 
+// The word as the line writes it shows the quotes that keep it from being
+// read: all the opening quotes, and the quotes right after the word, or only
+// the opening ones where more text follows inside the cell.
+TEST(LineWords, TheWordAsWrittenKeepsItsQuotes) {
+  struct Row {
+    const char* line;
+    const char* written;
+  };
+  const Row rows[] = {
+      {":fpet 2.0", ":fpet"},
+      {"  :fpet 2.0", ":fpet"},
+      {"\":GlobalParameters\"", "\":GlobalParameters\""},
+      {"\":a1\",\"  -999.0\"", "\":a1\""},
+      // A cell that holds quotes, quoted again as a spreadsheet saves it.
+      {"\"\"\":fmadjust\"\"\",0.1", "\"\"\":fmadjust\"\"\""},
+      {"\":EndGlobalParameters  # end\"", "\":EndGlobalParameters"},
+      {"\":iopt                  0\"", "\":iopt"},
+      {"\":ak2,\"", "\":ak2"},
+      {"':fmadjust' 0.1", "':fmadjust'"},
+      {",,\":EndSnowParameters\",,", "\":EndSnowParameters\""},
+      {"\xC2\xA0\":pwrlow\" 0.5", "\":pwrlow\""},
+      {"\":fmadjust", "\":fmadjust"},  // a quote left open
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    EXPECT_EQ(line_word(r.line).written, r.written);
+  }
+}
+
 TEST(LineWords, OnlyTheStartOfALongLineIsLookedAt) {
   // A word past the columns a marker can stand in is no word of the line.
   const std::string far = std::string(ParameterStore::kParLineLength, ' ') + ":EndSnowParameters";
   EXPECT_EQ(line_word(far).word, "");
   const std::string longWord(100000, 'x');
   EXPECT_EQ(line_word(longWord).word.size(), ParameterStore::kParLineLength);
+  // The quotes around a long word too.
+  const std::string quotedLong = "\"" + longWord + "\"";
+  EXPECT_EQ(line_word(quotedLong).written, quotedLong.substr(0, ParameterStore::kParLineLength));
 }
 
 TEST(LineWords, AWordIsWholeUpToACellSeparatorAndAKeywordWithItsCommaWherever) {

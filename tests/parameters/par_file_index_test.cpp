@@ -147,6 +147,11 @@ TEST(ParFileIndex, FilesThatDoNotReadAsWrittenAreNamed) {
       ": no line of it is a section marker (such as :GlobalParameters, written from column 1), so none of its lines "
       "is read; check that :parfilename in the event file names the parameter file, and that the file is written "
       "in sections\n";
+  const std::string noMarkerAt =
+      warning + ": no line of it is a section marker (such as :GlobalParameters, written from column 1), so none of "
+                "its lines is read; line ";
+  const std::string withoutQuotes =
+      "), and a marker is read only without quotes: save the file without quotes around its cells\n";
   const std::string semicolons =
       " is followed by a semicolon: the cells of this file are separated by semicolons, as a spreadsheet set to a "
       "semicolon list separator saves them, and a keyword is read apart from its values only at a comma or blank; "
@@ -172,6 +177,21 @@ TEST(ParFileIndex, FilesThatDoNotReadAsWrittenAreNamed) {
       {"a CR alone inside a line", ":GlobalParameters\r\n:iopt 0\r5\n", ""},
       {"no marker: a blank line", "\n", noMarker},
       {"no marker: a watershed file", ":FileType r2c ASCII EnSim 1.0\n:EndHeader\n1 2 3\n", noMarker},
+      // Markers in quotes, as a spreadsheet saves every text cell: the first
+      // such line is named, as it writes the marker, and not a quoted keyword
+      // or remark above it.
+      {"no marker: every cell quoted",
+       "\"# Tanager\"\n\":iopt 0\"\n\":GlobalParameters\",,\n\":a1\",\"-999.0\"\n\":EndGlobalParameters\"\n",
+       noMarkerAt + "3 holds the marker :GlobalParameters in quotes (\":GlobalParameters\"" + withoutQuotes},
+      {"no marker: quotes doubled, a marker compared over its first columns",
+       "\"\"\":HydrologicalParameters\"\"\"\n",
+       noMarkerAt + "1 holds the marker :HydrologicalParameters in quotes (\"\"\":HydrologicalParameters\"\"\"" +
+           withoutQuotes},
+      {"no marker: in apostrophes, a remark in the cell", "':EndSnowParameters  # end'\n",
+       noMarkerAt + "1 holds the marker :EndSnowParameters in quotes (':EndSnowParameters" + withoutQuotes},
+      // A quoted word that would be no marker without its quotes either.
+      {"no marker: a quoted keyword and a quoted word like a marker", "\":iopt 0\"\n\":GlobalParameters:\"\n",
+       noMarker},
       {"semicolons", "# Tanager; 2021\n:GlobalParameters;;;\n:iopt;0;;\n:EndGlobalParameters;;;\n",
        warning + ":2: the marker :GlobalParameters" + semicolons + "\n"},
       {"semicolons and decimal commas",

@@ -103,8 +103,14 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
        {"16: :EndSnowParameters is not read as the section marker :EndSnowParameters (a Latin-1 no-break space "
         "stands before :EndSnowParameters; a marker is read only from column 1), so " + noEnd},
        kept},
+      // A quoted marker is shown with its quotes; where more text follows
+      // inside the cell, with its opening quote only.
       {"end marker quoted", line_is(16, "\":EndSnowParameters\",,,"),
-       {"16: :EndSnowParameters is not read as the section marker :EndSnowParameters (a marker is read only "
+       {"16: \":EndSnowParameters\" is not read as the section marker :EndSnowParameters (a marker is read only "
+        "without quotes, from column 1), so " + noEnd},
+       kept},
+      {"end marker quoted with a remark in its cell", line_is(16, "\":EndSnowParameters  # end\""),
+       {"16: \":EndSnowParameters is not read as the section marker :EndSnowParameters (a marker is read only "
         "without quotes, from column 1), so " + noEnd},
        kept},
       {"end marker above the start marker", both(line_is(13, ":EndSnowParameters"), line_is(16, ":SnowParameters")),
