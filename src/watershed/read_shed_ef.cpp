@@ -15,6 +15,7 @@
 #include "toolkit/run_stop.h"
 #include "toolkit/text_shape.h"
 #include "watershed/finish_watershed_grids.h"
+#include "watershed/header_end_look_ahead.h"
 #include "watershed/map_shed_attributes.h"
 #include "watershed/model_work_arrays.h"
 #include "watershed/watershed_file_error.h"
@@ -24,9 +25,6 @@
 namespace kv {
 
 namespace {
-
-constexpr std::size_t kLineLength = 4096;
-constexpr std::size_t kKeywordLength = 128;
 
 void create_spare_text(WatershedData& data) {
   if (data.refuseArrayCreation && data.refuseArrayCreation("SPARE_TEXT", 0))
@@ -67,22 +65,32 @@ void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fil
   }
 }
 
+// What the header reading leaves for the warnings after it: the line of the
+// ":numgridsinbasin" keyword (0 when the header has none) and, when a line
+// that is neither a keyword, a remark nor blank ended the header, what stands
+// below that line (strayLine 0 when ":endheader" ended it, or the file was
+// named as one that does not read as lines).
+struct HeaderReading {
+  long countLine = 0;
+  HeaderEndLookAhead below;
+};
+
 // Reads the header's keyword lines into shedHeader, up to ":endheader" or the
 // first line that is neither a comment, a keyword line nor blank (which is
-// lost to the attribute rows, with a warning); the first attribute line whose
-// number is not above the one before it gets a warning, and so does a line
-// with a CR alone or a NUL byte inside it, and a line meant as an attribute
-// line that is not read as one, unless the file was named (`shaped`) as one
-// that does not read as lines (such lines are counted all the same). Returns
-// the line of the ":numgridsinbasin" keyword, 0 when the header has none.
-long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName, bool shaped) {
-  std::string LINE = blank_field(kLineLength);
-  std::string KEYWORD = blank_field(kKeywordLength);
-  std::string subString = blank_field(kLineLength);
+// lost to the attribute rows, with a warning that says what stands below it);
+// the first attribute line whose number is not above the one before it gets a
+// warning, and so does a line with a CR alone or a NUL byte inside it, and a
+// line meant as an attribute line that is not read as one, unless the file
+// was named (`shaped`) as one that does not read as lines (such lines are
+// counted all the same).
+HeaderReading read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileName, bool shaped) {
+  std::string LINE = blank_field(kHeaderLineLength);
+  std::string KEYWORD = blank_field(kHeaderKeywordLength);
+  std::string subString = blank_field(kHeaderLineLength);
   std::string record;
   bool foundEndHeader = false;
   bool attributeOrderNamed = false;
-  long countLine = 0;
+  HeaderReading reading;
   rs.attributeLinesUnread = 0;
   for (;;) {
     const int ios = rs.units.read_line(unitNumber, record);
@@ -94,14 +102,9 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
       runtime_error(escaped_controls(trimmed(fileName)) + ":" +
                     plain_integer(rs.units.line_number(unitNumber) + 1) + ": read error");
     if (!shaped) warn_header_line_bytes(rs, fileName, rs.units.line_number(unitNumber), record);
-    assign(LINE, record);
-    DETAB(LINE);
-    left_adjust(LINE);
+    const std::int32_t keyLen = take_header_line(record, LINE, KEYWORD, subString);
 
-    if (LINE[0] == ':') {
-      SPLITLINE(LINE, KEYWORD, subString);
-      TOLOWERCASE(KEYWORD);
-      const auto keyLen = static_cast<std::int32_t>(trimmed_length(KEYWORD));
+    if (keyLen > 0) {
       if (std::string_view(KEYWORD).substr(0, static_cast<std::size_t>(keyLen)) == ":endheader") {
         foundEndHeader = true;
       } else {
@@ -119,9 +122,10 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
         // check, and named.
         if (parsed == 0) {
           const std::string_view word = std::string_view(LINE).substr(0, LINE.find(' '));
-          if (meant_as_attribute_name(word)) {
+          const AttributeNameSlip slip = attribute_name_slip(word);
+          if (slip != AttributeNameSlip::None) {
             rs.attributeLinesUnread += 1;
-            if (!shaped) warn_unread_attribute_line(rs, fileName, rs.units.line_number(unitNumber), word);
+            if (!shaped) warn_unread_attribute_line(rs, fileName, rs.units.line_number(unitNumber), word, slip);
           }
         }
         // An attribute takes the next place in the list whatever its number:
@@ -134,18 +138,22 @@ long read_header(RunState& rs, std::int32_t unitNumber, const std::string& fileN
           attributeOrderNamed = true;
         }
         if (std::string_view(KEYWORD).substr(0, static_cast<std::size_t>(keyLen)) == ":numgridsinbasin")
-          countLine = rs.units.line_number(unitNumber);
+          reading.countLine = rs.units.line_number(unitNumber);
       }
     }
 
     const bool headerLine = LINE[0] == '#' || LINE[0] == ':' || trimmed_length(LINE) == 0;
     if (foundEndHeader) break;
     if (!headerLine) {
-      if (!shaped) warn_header_without_end(rs, fileName, rs.units.line_number(unitNumber));
+      // The look-ahead leaves the unit where the attribute rows begin.
+      if (!shaped) {
+        reading.below = look_past_header_end(rs.units, unitNumber);
+        warn_header_without_end(rs, fileName, LINE, reading.below);
+      }
       break;
     }
   }
-  return countLine;
+  return reading;
 }
 
 void copy_watershed_scalars(WatershedData& data) {
@@ -251,12 +259,12 @@ void READ_SHED_EF(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) 
   // A file that does not read as lines is named first; the warnings about
   // its header and rows, which that explains, are left out.
   const bool shaped = warn_file_shape(rs, unitNumber, fileName);
-  const long countLine = read_header(rs, unitNumber, fileName, shaped);
+  const HeaderReading header = read_header(rs, unitNumber, fileName, shaped);
   copy_watershed_scalars(rs);
-  if (rs.numgridsinbasin == 0 && !shaped) warn_no_basin_grids(rs, fileName, countLine);
+  if (rs.numgridsinbasin == 0 && !shaped) warn_no_basin_grids(rs, fileName, header.countLine, header.below);
   check_debug_grid(rs);
   check_counts(rs, fileName);
-  if (!shaped) warn_without_river_classes(rs, fileName);
+  if (!shaped) warn_without_river_classes(rs, fileName, header.below);
 
   // Attribute blocks, grid arrays, mapping, closing, work arrays.
   const AttributeLoadReport loaded = LOADATTRIBUTEDATA(rs.shedHeader.r2c.ensim, rs.xcount, rs.ycount,

@@ -41,17 +41,30 @@ std::string count_of(std::int32_t count, const char* what) {
 
 constexpr std::string_view kAttributeName = ":AttributeName";
 
-// How a first word that no header parser reads stands to ":AttributeName".
-enum class AttributeNameSlip { None, JoinedByComma, Misspelt };
+// "<what> stands below line N, where the header ends, and is not read": a
+// keyword line below a line that ended the header early.
+std::string below_header_end(std::string_view fileName, long line, std::string_view what, long strayLine) {
+  return file_line(fileName, line) + ": " + std::string(what) + " stands below line " + plain_integer(strayLine) +
+         ", where the header ends, and is not read";
+}
 
-AttributeNameSlip attribute_name_slip(std::string_view word) {
-  const std::size_t length = kAttributeName.size();
-  if (word.size() > length && word[length] == ',' && equal_ignoring_case(word.substr(0, length), kAttributeName))
-    return AttributeNameSlip::JoinedByComma;
-  if (resemblance(word, kAttributeName, Swaps::Yes) != Resemblance::OneLetter) return AttributeNameSlip::None;
-  std::string keyword(word);
+// True when `LINE` (left-adjusted) begins with a NUL byte that stands before
+// a keyword or remark line, or a line of nothing else: the NUL's own warning
+// says to delete it.
+bool nul_before_header_line(std::string_view LINE) {
+  if (LINE.empty() || LINE.front() != '\0') return false;
+  const std::size_t first = LINE.find_first_not_of(std::string_view(" \0", 2));
+  return first == std::string_view::npos || LINE[first] == ':' || LINE[first] == '#';
+}
+
+// What to do about a line that ended the header early: put back the colon
+// of a header keyword written without it, else make it a remark or delete it.
+std::string stray_line_advice(std::string_view LINE) {
+  std::string keyword = ":" + std::string(LINE.substr(0, LINE.find(' ')));
   TOLOWERCASE(keyword);
-  return is_header_keyword(keyword) ? AttributeNameSlip::None : AttributeNameSlip::Misspelt;
+  if (keyword != ":endheader" && is_header_keyword(keyword))
+    return "write it with its colon (:" + std::string(trimmed(LINE)) + ")";
+  return "make it a remark or delete it";
 }
 
 }  // namespace
@@ -70,12 +83,24 @@ void warn_header_line_bytes(RunState& rs, std::string_view fileName, long line, 
   warn(rs, file_line(fileName, line) + ": " + stray_bytes_clause(crs, nuls));
 }
 
-void warn_header_without_end(RunState& rs, std::string_view fileName, long lostLine) {
-  warn(rs, file_line(fileName, lostLine) +
-           ": the end of the header (:EndHeader) was not found; the header ends at this line, which is "
-           "neither a keyword, a comment nor blank and is not read as data: the attribute rows are read "
-           "from line " +
-           plain_integer(lostLine + 1) + " on");
+void warn_header_without_end(RunState& rs, std::string_view fileName, std::string_view LINE,
+                             const HeaderEndLookAhead& below) {
+  const long stray = below.strayLine;
+  if (below.endHeaderLine == 0) {
+    warn(rs, file_line(fileName, stray) +
+                 ": the end of the header (:EndHeader) was not found; the header ends at this line, which is "
+                 "neither a keyword, a comment nor blank and is not read as data: the attribute rows are read "
+                 "from line " +
+                 plain_integer(stray + 1) + " on");
+    return;
+  }
+  std::string what = file_line(fileName, stray) +
+                     ": this line, neither a keyword, a remark nor blank, ends the header before its :EndHeader on "
+                     "line " +
+                     plain_integer(below.endHeaderLine) + "; the attribute rows are read from line " +
+                     plain_integer(stray + 1) + " on";
+  if (!nul_before_header_line(LINE)) what += ": " + stray_line_advice(LINE);
+  warn(rs, what);
 }
 
 void warn_attribute_order(RunState& rs, std::string_view fileName, long line, std::int32_t i) {
@@ -86,12 +111,18 @@ void warn_attribute_order(RunState& rs, std::string_view fileName, long line, st
                ": attributes take their places from the order of these lines, not from their numbers");
 }
 
-bool meant_as_attribute_name(std::string_view word) {
-  return attribute_name_slip(word) != AttributeNameSlip::None;
+AttributeNameSlip attribute_name_slip(std::string_view word) {
+  const std::size_t length = kAttributeName.size();
+  if (word.size() > length && word[length] == ',' && equal_ignoring_case(word.substr(0, length), kAttributeName))
+    return AttributeNameSlip::JoinedByComma;
+  if (resemblance(word, kAttributeName, Swaps::Yes) != Resemblance::OneLetter) return AttributeNameSlip::None;
+  std::string keyword(word);
+  TOLOWERCASE(keyword);
+  return is_header_keyword(keyword) ? AttributeNameSlip::None : AttributeNameSlip::Misspelt;
 }
 
-void warn_unread_attribute_line(RunState& rs, std::string_view fileName, long line, std::string_view word) {
-  const AttributeNameSlip slip = attribute_name_slip(word);
+void warn_unread_attribute_line(RunState& rs, std::string_view fileName, long line, std::string_view word,
+                                AttributeNameSlip slip) {
   if (slip == AttributeNameSlip::None) return;
   warn(rs, file_line(fileName, line) + ": " + std::string(word) + " is not read as " + std::string(kAttributeName) +
                ": " +
@@ -101,18 +132,25 @@ void warn_unread_attribute_line(RunState& rs, std::string_view fileName, long li
                ", so the line gives no attribute; the attributes after it take the places one up");
 }
 
-void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine) {
-  const std::string what = countLine == 0 ? file_text(fileName) + ": the header gives no :NumGridsInBasin"
-                                          : file_line(fileName, countLine) + ": :NumGridsInBasin is 0";
+void warn_no_basin_grids(RunState& rs, std::string_view fileName, long countLine, const HeaderEndLookAhead& below) {
+  const std::string what =
+      countLine != 0         ? file_line(fileName, countLine) + ": :NumGridsInBasin is 0"
+      : below.countLine != 0 ? below_header_end(fileName, below.countLine, ":NumGridsInBasin", below.strayLine)
+                             : file_text(fileName) + ": the header gives no :NumGridsInBasin";
   warn(rs, what + ", so the basin has no grids and no grid is checked");
 }
 
-void warn_without_river_classes(RunState& rs, std::string_view fileName) {
+void warn_without_river_classes(RunState& rs, std::string_view fileName, const HeaderEndLookAhead& below) {
   if (rs.numgridsinbasin <= 0) return;
   const EnSimParam& ensim = rs.shedHeader.r2c.ensim;
   const std::int32_t named = ensim.attCount - rs.classcount;
   for (std::int32_t i = 1; i <= named; ++i)
     if (attribute_name(ensim.ATTLIST(i)) == "iak") return;
+  if (below.iakLine != 0) {
+    warn(rs, below_header_end(fileName, below.iakLine, below.iakText, below.strayLine) +
+                 ", so every grid keeps river class 0");
+    return;
+  }
 
   // Attributes whose names hold "iak": a name a tool changed, or the river
   // classes placed among the class fractions.

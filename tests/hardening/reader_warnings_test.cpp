@@ -40,6 +40,11 @@ std::string line_edited(const std::string& text, int number, const std::function
   return text.substr(0, start) + change(text.substr(start, end - start)) + text.substr(end);
 }
 
+// `text` with `line` inserted as its line `number` (from 1).
+std::string line_inserted(const std::string& text, int number, const std::string& line) {
+  return line_edited(text, number, [&line](std::string l) { return line + "\n" + l; });
+}
+
 // `text` without its lines `first` to `last` (from 1).
 std::string without_lines(const std::string& text, int first, int last) {
   std::size_t start = 0;
@@ -103,6 +108,9 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
                               "numriverclasses = 3";
   const std::string noShed = "Program aborted in read_shd_ef @ 1301";
   const std::string debugStop = "Program aborted in read_shd_ef @ 244";
+  const std::string noGrid = "Error in basin\\tanager_shd.r2c: the grid needs :xcount and :ycount of at least 1, "
+                             "found xcount 0 and ycount 0";
+  static constexpr const char* mapNote = "Tanager classes from the 2019 land-cover map";
   const auto shed = [](std::function<std::string(std::string)> change) {
     return [change](Files& f) { f[kShed] = change(f[kShed]); };
   };
@@ -309,6 +317,56 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
               "line 67 on",
         shd + " ends at line 371, in the rows of attribute 18 impervious: 16 of 17 rows read; the rest stay "
               "unset"}},
+
+      // A line that is neither a keyword, a remark nor blank ends the header
+      // before its :EndHeader: what stands below it up to the first row of
+      // numbers is named where it stands.
+      {"a line of text in the header", shed([](std::string t) { return line_inserted(t, 51, mapNote); }), 1,
+       noGrid, false,
+       {shd + ":51: this line, neither a keyword, a remark nor blank, ends the header before its :EndHeader on "
+              "line 67; the attribute rows are read from line 52 on: make it a remark or delete it",
+        shd + ":63: :NumGridsInBasin stands below line 51, where the header ends, and is not read, so the basin "
+              "has no grids and no grid is checked"}},
+      {"a header keyword without its colon",
+       shed([](std::string t) { return line_inserted(t, 51, "AttributeName 14 crops"); }), 1, noGrid, false,
+       {shd + ":51: this line, neither a keyword, a remark nor blank, ends the header before its :EndHeader on "
+              "line 67; the attribute rows are read from line 52 on: write it with its colon (:AttributeName 14 "
+              "crops)",
+        shd + ":63: :NumGridsInBasin stands below line 51, where the header ends, and is not read, so the basin "
+              "has no grids and no grid is checked"}},
+      {"a line of text right above :EndHeader", shed([](std::string t) { return line_inserted(t, 66, mapNote); }),
+       0, "", true,
+       {shd + ":66: this line, neither a keyword, a remark nor blank, ends the header before its :EndHeader on "
+              "line 67; the attribute rows are read from line 67 on: make it a remark or delete it",
+        shd + ":67: row 1 of attribute 1 Rank holds a value that is not a number: :EndHeader; the rest of the row "
+              "stays unset"}},
+      {"a line of text, and :EndHeader indented, in capitals and with words after it", shed([](std::string t) {
+         t = replaced(t, ":EndHeader\n", "\t  :ENDHEADER  of the Tanager grid\n");
+         return line_inserted(t, 51, mapNote);
+       }),
+       1, noGrid, false,
+       {shd + ":51: this line, neither a keyword, a remark nor blank, ends the header before its :EndHeader on "
+              "line 67; the attribute rows are read from line 52 on: make it a remark or delete it",
+        shd + ":63: :NumGridsInBasin stands below line 51, where the header ends, and is not read, so the basin "
+              "has no grids and no grid is checked"}},
+      {"a line of text, and :EndHeader made a remark", shed([](std::string t) {
+         return line_inserted(replaced(t, ":EndHeader\n", "# :EndHeader\n"), 51, mapNote);
+       }),
+       1, noGrid, false,
+       {shd + ":51: the end of the header (:EndHeader) was not found; the header ends at this line, which is "
+              "neither a keyword, a comment nor blank and is not read as data: the attribute rows are read from "
+              "line 52 on",
+        shd + ":63: :NumGridsInBasin stands below line 51, where the header ends, and is not read, so the basin "
+              "has no grids and no grid is checked"}},
+      {"a NUL byte before a keyword line", shed([](std::string t) {
+         return line_edited(t, 52, [](std::string l) { return std::string(1, '\0') + l; });
+       }),
+       1, noGrid, false,
+       {shd + ":52: a NUL byte in column 1 is read as a character of this line; delete it",
+        shd + ":52: this line, neither a keyword, a remark nor blank, ends the header before its :EndHeader on "
+              "line 66; the attribute rows are read from line 53 on",
+        shd + ":62: :NumGridsInBasin stands below line 52, where the header ends, and is not read, so the basin "
+              "has no grids and no grid is checked"}},
 
       // No grids in the basin.
       {"misspelt :NumGridsInBasin with :DebugGridNo",

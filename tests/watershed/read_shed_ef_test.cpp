@@ -243,6 +243,26 @@ TEST(ReadShedEf, ABasinWithoutTheRiverClassAttributeIsWarnedAbout) {
   }
 }
 
+// A line that is neither a keyword, a remark nor blank ends the header above
+// the IAK attribute line: the river-class warning names where that line
+// stands instead of the names the header has.
+TEST(ReadShedEf, AnIakLineBelowAnEarlyEndOfTheHeaderIsNamedWhereItStands) {
+  std::string text = valid_basin().text();
+  text.insert(text.find(":AttributeName 8 iak\n"), "River classes below\n");
+  ShedRun run(text);
+  EXPECT_EQ(run.stop(), "<no stop>");
+  const std::string at = " Warning: basin\\test_shd.r2c";
+  const std::string expected =
+      at + ":30: this line, neither a keyword, a remark nor blank, ends the header before its :EndHeader on line "
+           "55; the attribute rows are read from line 31 on: make it a remark or delete it\n" +
+      at + ":31: :AttributeName 8 iak stands below line 30, where the header ends, and is not read, so every grid "
+           "keeps river class 0\n" +
+      at + ":31: row 1 of attribute 1 Rank holds a value that is not a number: :AttributeName; the rest of the row "
+           "stays unset; 13 further rows are cut short\n";
+  EXPECT_EQ(run.console.output, expected);
+  EXPECT_EQ(run.file("fort.98"), expected);
+}
+
 // A CR alone inside a header line is named at the line when the line is a
 // keyword line (its value runs on over what the CR hides) or when what it
 // hides is a keyword line; between remarks it hides nothing that is read. A
@@ -398,3 +418,4 @@ TEST(ReadShedEf, WorkArraysExistWithTheirExtents) {
 
 }  // namespace
 }  // namespace kv::test
+

@@ -9,12 +9,28 @@ namespace {
 // as ":AttributeName" when the keyword is joined to its number by a comma or
 // is one letter off it, and is no keyword of the header.
 TEST(WatershedWarnings, AWordMeantAsAttributeNameIsTheKeywordJoinedByACommaOrOneLetterOff) {
-  for (const char* word : {":AttributeName,14,crops", ":ATTRIBUTENAME,14", ":attributename,", ":AttributName",
-                           ":AttributeNme", ":AttribuetName", ":AttributeNames", ":AttributeName1"})
-    EXPECT_TRUE(meant_as_attribute_name(word)) << word;
-  for (const char* word : {":AttributeName", ":AttributeName14", ":AttributeUnits", ":AttributeUnits,3,km2",
-                           ":AttributName,14,crops", ":Attribute", ":AttributeName;14;crops"})
-    EXPECT_FALSE(meant_as_attribute_name(word)) << word;
+  using Slip = AttributeNameSlip;
+  const struct {
+    const char* word;
+    Slip slip;
+  } cases[] = {
+      {":AttributeName,14,crops", Slip::JoinedByComma},
+      {":ATTRIBUTENAME,14", Slip::JoinedByComma},
+      {":attributename,", Slip::JoinedByComma},
+      {":AttributName", Slip::Misspelt},
+      {":AttributeNme", Slip::Misspelt},
+      {":AttribuetName", Slip::Misspelt},
+      {":AttributeNames", Slip::Misspelt},
+      {":AttributeName1", Slip::Misspelt},
+      {":AttributeName", Slip::None},
+      {":AttributeName14", Slip::None},
+      {":AttributeUnits", Slip::None},
+      {":AttributeUnits,3,km2", Slip::None},
+      {":AttributName,14,crops", Slip::None},
+      {":Attribute", Slip::None},
+      {":AttributeName;14;crops", Slip::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(attribute_name_slip(c.word), c.slip) << c.word;
 }
 
 }  // namespace
