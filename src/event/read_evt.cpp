@@ -154,7 +154,7 @@ void read_chained_events(RunState& rs) {
     }
     if (rs.numa <= 0) rs.units.write_line(kResultUnit, fixed(rs.EVENT_FLN(j), kChainNameWidth));
     if (rs.iopt > 1) rs.units.write_line(kResultUnit, fixed(rs.EVENT_FLN(j), kChainNameWidth));
-    if (rs.iopt == 2) rs.console.line((FreeLine() << j << rs.EVENT_FLN(j)).str());
+    if (rs.iopt == 2) rs.console.line((FreeLine() << j << escaped_controls(rs.EVENT_FLN(j))).str());
     if (status != 0) {
       rs.console.line((FreeLine() << "Error reading file no " << count << " in rdevt").str());
       rs.console.line((FreeLine() << "possible cause: number of files listed ").str());
