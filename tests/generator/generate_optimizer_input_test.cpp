@@ -158,22 +158,17 @@ TEST_F(ExampleRun, ClassesGivingTheSameListNamesAreWarnedAbout) {
   for (std::size_t at = renamed.find("_upland"); at != std::string::npos; at = renamed.find("_upland", at))
     renamed.replace(at, 7, "_headwa");
   EXPECT_EQ(result(), renamed);
+  // Every line of the block begins "Warning:", on the console as in the log;
+  // an empty console line ends it.
   const std::string warning =
-      " WARNING: Ostrich will refuse these parameter names:\n"
-      " flz_headwa is written 2 times\n"
-      " pwr_headwa is written 2 times\n"
-      " aa2_headwa is written 2 times\n"
-      " Ostrich stops on them until the classes are renamed or the rows edited.\n"
-      "\n";
+      " Warning: Ostrich will refuse these parameter names:\n"
+      " Warning: flz_headwa is written 2 times\n"
+      " Warning: pwr_headwa is written 2 times\n"
+      " Warning: aa2_headwa is written 2 times\n"
+      " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n";
   const std::string report_end = " " + std::string(56, '!') + "\n\n\n";
-  EXPECT_NE(out.find(report_end + warning + " ****"), std::string::npos) << out;
-  EXPECT_NE(read_file(work / "fort.98")
-                .find(" Warning: Ostrich will refuse these parameter names:\n"
-                      " Warning: flz_headwa is written 2 times\n"
-                      " Warning: pwr_headwa is written 2 times\n"
-                      " Warning: aa2_headwa is written 2 times\n"
-                      " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n"),
-            std::string::npos);
+  EXPECT_NE(out.find(report_end + warning + "\n ****"), std::string::npos) << out;
+  EXPECT_NE(read_file(work / "fort.98").find(warning), std::string::npos);
 }
 
 TEST_F(ExampleRun, AnEarlierLongerResultIsReplacedWhole) {
@@ -485,15 +480,11 @@ void add_refused_names(std::string& console, std::string& log, const std::vector
   if (refused.empty()) return;
   const std::string advice = "Ostrich stops on them until the classes are renamed or the rows edited.";
   const std::string endBox = " ********************************************************\n *                       END";
-  std::string block = " WARNING: Ostrich will refuse these parameter names:\n";
-  log += " Warning: Ostrich will refuse these parameter names:\n";
-  for (const std::string& line : refused) {
-    block += " " + line + "\n";
-    log += " Warning: " + line + "\n";
-  }
-  block += " " + advice + "\n\n";
-  log += " Warning: " + advice + "\n";
-  console.insert(console.rfind(endBox), block);
+  std::string block = " Warning: Ostrich will refuse these parameter names:\n";
+  for (const std::string& line : refused) block += " Warning: " + line + "\n";
+  block += " Warning: " + advice + "\n";
+  log += block;
+  console.insert(console.rfind(endBox), block + "\n");
 }
 
 // True when `text` holds `line` as a whole line.
