@@ -226,9 +226,10 @@ void read_lines(RunState& rs, FileNamesInForce& names, bool shaped) {
         break;
     }
     if (!stored.stored) continue;
-    // Two lines of one switch are compared as the run uses them.
+    // Two lines of one switch are compared by the key of what their values
+    // mean to the run: equal where the run's tests take them alike.
     if (stored.switchField != nullptr)
-      stored.value = switch_as_run_uses(stored.switchField, stored.value.front());
+      stored.value = switch_meaning_key(stored.switchField, stored.value.front());
     keywordsSet.note(rs, keyword, stored.value, where, line);
     if (stored.fileName.slot != 0) names.set(stored.fileName, keyword, subString, where, line);
   }
