@@ -5,6 +5,7 @@
 #include "rundata/log_unit.h"
 #include "toolkit/field_editor.h"
 #include "toolkit/fixed_text.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -49,8 +50,8 @@ void CREATE_FILENAME(RunState& rs, std::int32_t fileSlot, std::int32_t newSlot, 
   rs.console.line("");
   rs.console.line((FreeLine() << rule).str());
   rs.console.line((FreeLine() << "IMPORTANT NOTE:").str());
-  rs.console.line((FreeLine() << "A new filename       " << rs.FLN(newSlot)).str());
-  rs.console.line((FreeLine() << "has been created from " << rs.oldFileName).str());
+  rs.console.line((FreeLine() << "A new filename       " << escaped_controls(rs.FLN(newSlot))).str());
+  rs.console.line((FreeLine() << "has been created from " << escaped_controls(rs.oldFileName)).str());
   rs.console.line((FreeLine() << "in accordance with the new ENSIM compatible file formats").str());
   rs.console.line("");
   rs.console.line((FreeLine() << rule).str());

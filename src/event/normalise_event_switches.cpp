@@ -244,7 +244,7 @@ std::optional<char> folded_copy(char EventParam::*field, char written) {
 
 }  // namespace
 
-std::string switch_as_run_uses(char EventParam::*field, char written) {
+std::string switch_meaning_key(char EventParam::*field, char written) {
   // A Kenue switch stands for the EnSim switch.
   if (field == &EventParam::kenueflg) field = &EventParam::ensimflg;
   const std::optional<char> foldedValue = folded_copy(field, written);

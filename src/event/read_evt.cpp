@@ -154,7 +154,7 @@ void read_chained_events(RunState& rs) {
     }
     if (rs.numa <= 0) rs.units.write_line(kResultUnit, fixed(rs.EVENT_FLN(j), kChainNameWidth));
     if (rs.iopt > 1) rs.units.write_line(kResultUnit, fixed(rs.EVENT_FLN(j), kChainNameWidth));
-    if (rs.iopt == 2) rs.console.line((FreeLine() << j << rs.EVENT_FLN(j)).str());
+    if (rs.iopt == 2) rs.console.line((FreeLine() << j << escaped_controls(rs.EVENT_FLN(j))).str());
     if (status != 0) {
       rs.console.line((FreeLine() << "Error reading file no " << count << " in rdevt").str());
       rs.console.line((FreeLine() << "possible cause: number of files listed ").str());
@@ -226,9 +226,10 @@ void read_lines(RunState& rs, FileNamesInForce& names, bool shaped) {
         break;
     }
     if (!stored.stored) continue;
-    // Two lines of one switch are compared as the run uses them.
+    // Two lines of one switch are compared by the key of what their values
+    // mean to the run: equal where the run's tests take them alike.
     if (stored.switchField != nullptr)
-      stored.value = switch_as_run_uses(stored.switchField, stored.value.front());
+      stored.value = switch_meaning_key(stored.switchField, stored.value.front());
     keywordsSet.note(rs, keyword, stored.value, where, line);
     if (stored.fileName.slot != 0) names.set(stored.fileName, keyword, subString, where, line);
   }

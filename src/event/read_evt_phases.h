@@ -21,16 +21,16 @@ void COPY_EVENT_SETTINGS(RunState& rs, float& rainConv, float& precipScale, std:
 // writestr).
 char EventSettings::*run_wide_switch(char EventParam::*field);
 
-// The meaning of the value `written` for the record's switch `field`, as
-// text that is equal for two lines of the switch exactly when the run takes
-// their values alike: what each test the run makes of the first event's value
+// A key for the value `written` of the record's switch `field` that two
+// values share exactly when the run takes them alike (not a value the run
+// uses): what each test the run makes of the first event's value
 // gives, on the copy as read and on its folded copy (the tests of
 // rundata/switch_tests.h), so that wetflg has three meanings, y, Y and every
 // other value, and modelflg keeps n and N apart. A switch the run never tests
 // is taken by the value of its folded copy (the case and blank folding, the
 // letter a or j that stands for another value), as written where no copy of
 // it is folded.
-std::string switch_as_run_uses(char EventParam::*field, char written);
+std::string switch_meaning_key(char EventParam::*field, char written);
 
 // Keeps the first event's switches, forces the report interval for nbsflg,
 // folds case and blanks of the switch copies, stops on forbidden switch

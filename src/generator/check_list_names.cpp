@@ -8,8 +8,8 @@
 
 #include "generator/parameter_layout.h"
 #include "parameters/par_messages.h"
+#include "rundata/warning.h"
 #include "toolkit/field_editor.h"
-#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -100,15 +100,14 @@ void CHECK_LIST_NAMES(RunState& rs) {
   const std::vector<std::string> refused = refused_name_lines(list_row_names(rs));
   if (refused.empty()) return;
 
-  // A name quoted from a class name shows its control bytes as escapes
-  // (a tab as "\t"), as every warning does.
-  par_console(rs, "WARNING: " + std::string(kHeading));
-  for (const std::string& line : refused) par_console(rs, escaped_controls(line));
-  par_console(rs, kAdvice);
+  // Every line of the block is a warning line, on the console as in the log;
+  // a name quoted from a class name shows its control bytes as escapes (a
+  // tab as "\t"), as every warning does. An empty console line ends the
+  // block, before the END box.
+  warn(rs, kHeading);
+  for (const std::string& line : refused) warn(rs, line);
+  warn(rs, kAdvice);
   par_console(rs, "");
-  par_log(rs, "Warning: " + std::string(kHeading));
-  for (const std::string& line : refused) par_log(rs, "Warning: " + escaped_controls(line));
-  par_log(rs, "Warning: " + std::string(kAdvice));
 }
 
 }  // namespace kv

@@ -19,6 +19,7 @@
 #include "toolkit/file_system.h"
 #include "toolkit/fixed_text.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 #include "watershed/read_shed_ef.h"
 
 namespace kv {
@@ -124,8 +125,10 @@ void GENERATE_OPTIMIZER_INPUT(RunState& rs) {
     stop_run("Error with allocation of nsdca in connector_ds_kelvarin @ 158");
 
   // The parameter file name, all 256 characters, on one console line: a long
-  // path stays whole and can be copied from the console.
-  rs.console.line(FreeLine().text(rs.FLN(2)).str());
+  // path stays whole and can be copied from the console. Its control bytes
+  // are shown as escapes, so that none recolours the terminal or moves the
+  // cursor back over the name.
+  rs.console.line(FreeLine().text(escaped_controls(rs.FLN(2))).str());
 
   READ_PAR_PARSER(rs, 50, 2);
 

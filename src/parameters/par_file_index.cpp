@@ -191,7 +191,12 @@ void warn_without_markers(RunState& st) {
   warn(st, what);
 }
 
-std::string first_chars(const std::string& text, std::size_t n) { return fixed(text, n); }
+// The first `n` characters of a file name, blank-padded, with its control
+// bytes written as escapes: a name taken from the event file may hold an
+// escape sequence or a CR that would recolour the terminal or send the cursor
+// back over the line. An escape makes the padded name longer by its extra
+// characters.
+std::string shown_name(const std::string& name, std::size_t n) { return escaped_controls(fixed(name, n)); }
 
 }  // namespace
 
@@ -202,12 +207,12 @@ void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot)
     par_console(st, "");
     par_console(st, "Fatal error");
     par_console(st, "Attempting to open the par file");
-    par_console(st, "file name " + first_chars(name, 40));
+    par_console(st, "file name " + shown_name(name, 40));
     par_console(st, "but it is not found (in this location)");
     par_console(st, "check for correct keyword and/or file name");
     par_console(st, "");
     par_log(st, "Error: Attempting to open the par file");
-    par_log(st, "Error: file name " + first_chars(name, 40));
+    par_log(st, "Error: file name " + shown_name(name, 40));
     par_log(st, "Error: but it is not found (in this location)");
     par_log(st, "Error: check for correct keyword and/or file name");
     par_log(st, "Error: Program aborted in read_par_parser @ 326");
@@ -216,15 +221,15 @@ void open_par_file(RunState& st, std::int32_t unitNumber, std::int32_t fileSlot)
   st.ioStatus = st.units.open_read(unitNumber, name);
   if (st.ioStatus != 0) {
     warn_if_folder(st, name, st.parFileName);
-    par_console(st, " Error opening" + first_chars(name, 40));
+    par_console(st, " Error opening" + shown_name(name, 40));
     par_console(st, FreeLine() << "on unit=" << unitNumber);
     par_console(st, "");
-    par_log(st, FreeLine() << "Error: opening " + first_chars(name, 50) + "on unit=" << unitNumber);
+    par_log(st, FreeLine() << "Error: opening " + shown_name(name, 50) + "on unit=" << unitNumber);
     par_log(st, FreeLine() << "on unit=" << unitNumber);
     par_log(st, "Error: Program aborted in read_par_parser @ 289");
     stop_run(" Program aborted in read_par_parser @ 289");
   }
-  par_log(st, FreeLine() << "Info: Opened unit" << unitNumber << "fln=" + first_chars(name, 30));
+  par_log(st, FreeLine() << "Info: Opened unit" << unitNumber << "fln=" + shown_name(name, 30));
 }
 
 const ParMarkerText& par_marker_text(ParMarker marker) { return kMarkers.at(static_cast<std::size_t>(marker)); }

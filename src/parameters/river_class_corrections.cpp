@@ -77,7 +77,7 @@ void check_basin_grids(RunState& rs) {
 void correct_river_classes(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot) {
   if (rs.iopt > 0) {
     say(rs, FreeLine() << "Closed unit=" << unitNumber);
-    say(rs, FreeLine() << std::string_view(rs.FLN(fileSlot)).substr(0, 50) << "read");
+    say(rs, FreeLine() << escaped_controls(std::string_view(rs.FLN(fileSlot)).substr(0, 50)) << "read");
   }
 
   for (std::int32_t i = 1; i <= rs.numriverclasses; ++i) {

@@ -23,15 +23,16 @@ namespace kv {
 struct UnstoredLine {
   std::int32_t line = 0;     // the parameter file line; 0 when there is none
   std::string_view keyword;  // the keyword that line was read as (a literal of a keyword table)
-  std::string_view why;      // "is not stored: its value 1 does not read", "gives 2 values for 3 river classes"
+  std::string why;           // "is not stored: its value 1 does not read", "gives 2 values for 3 river classes"
 };
 
 struct LimitOrigin {
   std::int32_t line = 0;     // the parameter file line; 0 when no line stored the limit
   std::string_view keyword;  // the keyword that line was read as (a literal of a keyword table)
   bool lowered = false;      // the reader lowered the limit after it was read
-  UnstoredLine unstored;     // the last line after `line` that gave the limit no value (its
-                             // reason lives until the record is next written)
+  UnstoredLine unstored;     // the last line after `line` that gave the limit no value, with
+                             // its own copy of the reason: lines recorded later may move
+                             // the records the reason was taken from
 };
 
 class LimitOrigins {

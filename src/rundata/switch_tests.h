@@ -1,8 +1,8 @@
 // The tests the run makes of the event file's switches, one constant each,
 // and the table of them all. The code that tests a switch calls its constant,
 // and two lines of one switch in the event file are compared through the
-// table (`switch_as_run_uses`, beside the switch folding): two values that
-// every test takes alike are one meaning, so a test added or changed here
+// table (`switch_meaning_key`, beside the switch folding): two values that
+// every test takes alike share one key, so a test added or changed here
 // changes both at once.
 //
 // The letters that stand for another value (a for y in ensimflg, grdflg,

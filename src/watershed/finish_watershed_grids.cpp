@@ -5,6 +5,7 @@
 
 #include "toolkit/field_editor.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -35,7 +36,7 @@ void normalise_class_fractions(WatershedData& data) {
 
 [[noreturn]] void stop_negative_slope(RunState& rs, std::int32_t fileSlot, std::int64_t n) {
   Console& console = rs.console;
-  console.line((FreeLine() << "In read_shed_ef reading the file :" << rs.FLN(fileSlot)).str());
+  console.line((FreeLine() << "In read_shed_ef reading the file :" << escaped_controls(rs.FLN(fileSlot))).str());
   console.line((FreeLine() << "The slope in grid no " << n << " is " << rs.SLOPE(n)).str());
   console.line((FreeLine() << "row" << rs.YYY(n) << " col" << rs.XXX(n)).str());
   console.line((FreeLine() << "Please check the elevations in the map file ").str());

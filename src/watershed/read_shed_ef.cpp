@@ -33,14 +33,17 @@ void create_spare_text(WatershedData& data) {
     stop_run("Error with allocation of area10a array in sheda");
 }
 
-// Opens the watershed file, after the existence and name tests.
+// Opens the watershed file, after the existence and name tests. The name
+// comes from the event file and may hold control bytes (an escape sequence, a
+// CR left by a CR CR LF line end): the console shows them as escapes. The
+// result file's copy of the opening error keeps the name as it is.
 void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fileSlot,
                          const std::string& fileName) {
   Console& console = rs.console;
   if (!rs.units.exists(fileName)) {
     console.line(FreeLine().str());
     console.line((FreeLine() << "Fatal error -  shd file not found").str());
-    console.line((FreeLine() << fileName.substr(0, 60)).str());
+    console.line((FreeLine() << escaped_controls(fileName.substr(0, 60))).str());
     console.line((FreeLine() << "not found. Please check the event\\event.evt file").str());
     console.line((FreeLine() << "for correct keyword and/or file name").str());
     console.line(FreeLine().str());
@@ -56,10 +59,10 @@ void open_watershed_file(RunState& rs, std::int32_t unitNumber, std::int32_t fil
   if (ios != 0) {
     warn_if_folder(rs, fileName, trimmed(fileName));
     console.line(FreeLine().str());
-    console.line((FreeLine() << "Problems in file" << fileSlot << fileName.substr(0, 40)).str());
-    const std::string warning = " Warning: Error opening or reading fln:" + fileName.substr(0, 30);
-    console.line(warning);
-    rs.units.write_line(kResultUnit, warning);
+    console.line((FreeLine() << "Problems in file" << fileSlot << escaped_controls(fileName.substr(0, 40))).str());
+    const std::string warning = " Warning: Error opening or reading fln:";
+    console.line(warning + escaped_controls(fileName.substr(0, 30)));
+    rs.units.write_line(kResultUnit, warning + fileName.substr(0, 30));
     console.line((FreeLine() << "iostat code =" << ios).str());
     stop_run("program aborted in read_shed_ef @ 130");
   }

@@ -83,6 +83,19 @@ TEST(FileCode, NewFileNameIsAnnounced) {
                                   "\n in accordance with the new ENSIM compatible file formats\n\n" + rule + "\n");
 }
 
+// The names are shown with their control bytes escaped.
+TEST(FileCode, NewFileNameShowsItsControlBytesEscaped) {
+  FileNames f;
+  assign(f.rs.FLN(1), "bas\x1b[1min\\x.shd");
+  CREATE_FILENAME(f.rs, 1, 5, "r2c");
+  EXPECT_EQ(f.rs.FLN(5), fixed(" bas\x1b[1min\\x_shd.r2c", 256));
+  EXPECT_NE(f.console.output.find("\n A new filename        bas\\x1b[1min\\x_shd.r2c" + std::string(236, ' ') + "\n"),
+            std::string::npos)
+      << f.console.output;
+  EXPECT_NE(f.console.output.find("\n has been created from bas\\x1b[1min\\x.shd" + std::string(15, ' ') + "\n"),
+            std::string::npos);
+}
+
 TEST(FileCode, NewFileNameIsCutToThirtyCharacters) {
   FileNames f;
   const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";

@@ -420,6 +420,19 @@ TEST(ReadEvt, ChainedEventNamesFollowTheCount) {
             fixed("event\\next.evt", 30) + "\n" + second.substr(0, 30) + "\n Input files from event.evt\n");
 }
 
+// With :iopt 2 each chained name is shown on the console too, its control
+// bytes escaped; the result file keeps it as written.
+TEST(ReadEvt, ChainedEventNamesShownWithIopt2EscapeTheirControlBytes) {
+  EventRun run;
+  run.rs.iopt = 2;
+  run.read(":noeventstofollow 1\n# the chained event\nevent\\next\x1b[31m.evt\n");
+  EXPECT_NE(run.console.output.find("            2 event\\next\\x1b[31m.evt" + std::string(256 - 19, ' ') + "\n"),
+            std::string::npos)
+      << run.console.output;
+  const std::string written = fixed("event\\next\x1b[31m.evt", 30) + "\n";
+  EXPECT_EQ(run.file("Ostrich_input_info.txt"), written + written + " Input files from event.evt\n");
+}
+
 TEST(ReadEvt, RecordAfterTheCountIsPassedOver) {
   // Blank records are skipped; the first other record is discarded.
   EventRun run;

@@ -94,21 +94,17 @@ TEST_F(ListNamesTest, WarnsOnTheConsoleAndInTheLogAboutTheNamesOfTheWrittenRows)
   for (std::int32_t i = 1; i <= 6; ++i) set("fm_", i, 1.0f, 0.5f, 2.0f, 1.0f);
   set("ak_", 1, 1.0f, 0.5f, 2.0f, 1.0f);  // ak_ of lake2 is not calibrated
   CHECK_LIST_NAMES(*rs);
-  EXPECT_EQ(console.output,
-            " WARNING: Ostrich will refuse these parameter names:\n"
-            " flz_river1 is written 2 times\n"
-            " fm_wetlan is written 2 times\n"
-            " fm_lake is part of fm_lake2\n"
-            " fm_water is part of fm_waters\n"
-            " Ostrich stops on them until the classes are renamed or the rows edited.\n"
-            "\n");
-  EXPECT_EQ(log(),
-            " Warning: Ostrich will refuse these parameter names:\n"
-            " Warning: flz_river1 is written 2 times\n"
-            " Warning: fm_wetlan is written 2 times\n"
-            " Warning: fm_lake is part of fm_lake2\n"
-            " Warning: fm_water is part of fm_waters\n"
-            " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n");
+  // Every line begins "Warning:" on the console as in the log; an empty
+  // console line ends the block.
+  const std::string block =
+      " Warning: Ostrich will refuse these parameter names:\n"
+      " Warning: flz_river1 is written 2 times\n"
+      " Warning: fm_wetlan is written 2 times\n"
+      " Warning: fm_lake is part of fm_lake2\n"
+      " Warning: fm_water is part of fm_waters\n"
+      " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n";
+  EXPECT_EQ(console.output, block + "\n");
+  EXPECT_EQ(log(), block);
   EXPECT_EQ(result(), "");  // the result file is left alone
 }
 
@@ -131,16 +127,11 @@ TEST_F(ListNamesTest, NamesThatHoldABlankOrATabAreNamed) {
                                           "fm_Open W holds a blank: Ostrich reads fm_Open and then W",
                                           "fm_Bare S holds a blank: Ostrich reads fm_Bare and then S",
                                           "flz_hw is written 2 times"};
-  std::string onConsole = " WARNING: Ostrich will refuse these parameter names:\n";
-  std::string inLog = " Warning: Ostrich will refuse these parameter names:\n";
-  for (const std::string& line : lines) {
-    onConsole += " " + line + "\n";
-    inLog += " Warning: " + line + "\n";
-  }
-  onConsole += " Ostrich stops on them until the classes are renamed or the rows edited.\n\n";
-  inLog += " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n";
-  EXPECT_EQ(console.output, onConsole);
-  EXPECT_EQ(log(), inLog);
+  std::string block = " Warning: Ostrich will refuse these parameter names:\n";
+  for (const std::string& line : lines) block += " Warning: " + line + "\n";
+  block += " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n";
+  EXPECT_EQ(console.output, block + "\n");
+  EXPECT_EQ(log(), block);
   EXPECT_EQ(result(), "");
 }
 

@@ -21,6 +21,7 @@
 #include "generator/generate_optimizer_input.h"
 #include "rundata/run_state.h"
 #include "toolkit/run_stop.h"
+#include "toolkit/text_units.h"
 
 namespace {
 
@@ -157,22 +158,17 @@ TEST_F(ExampleRun, ClassesGivingTheSameListNamesAreWarnedAbout) {
   for (std::size_t at = renamed.find("_upland"); at != std::string::npos; at = renamed.find("_upland", at))
     renamed.replace(at, 7, "_headwa");
   EXPECT_EQ(result(), renamed);
+  // Every line of the block begins "Warning:", on the console as in the log;
+  // an empty console line ends it.
   const std::string warning =
-      " WARNING: Ostrich will refuse these parameter names:\n"
-      " flz_headwa is written 2 times\n"
-      " pwr_headwa is written 2 times\n"
-      " aa2_headwa is written 2 times\n"
-      " Ostrich stops on them until the classes are renamed or the rows edited.\n"
-      "\n";
+      " Warning: Ostrich will refuse these parameter names:\n"
+      " Warning: flz_headwa is written 2 times\n"
+      " Warning: pwr_headwa is written 2 times\n"
+      " Warning: aa2_headwa is written 2 times\n"
+      " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n";
   const std::string report_end = " " + std::string(56, '!') + "\n\n\n";
-  EXPECT_NE(out.find(report_end + warning + " ****"), std::string::npos) << out;
-  EXPECT_NE(read_file(work / "fort.98")
-                .find(" Warning: Ostrich will refuse these parameter names:\n"
-                      " Warning: flz_headwa is written 2 times\n"
-                      " Warning: pwr_headwa is written 2 times\n"
-                      " Warning: aa2_headwa is written 2 times\n"
-                      " Warning: Ostrich stops on them until the classes are renamed or the rows edited.\n"),
-            std::string::npos);
+  EXPECT_NE(out.find(report_end + warning + "\n ****"), std::string::npos) << out;
+  EXPECT_NE(read_file(work / "fort.98").find(warning), std::string::npos);
 }
 
 TEST_F(ExampleRun, AnEarlierLongerResultIsReplacedWhole) {
@@ -484,15 +480,123 @@ void add_refused_names(std::string& console, std::string& log, const std::vector
   if (refused.empty()) return;
   const std::string advice = "Ostrich stops on them until the classes are renamed or the rows edited.";
   const std::string endBox = " ********************************************************\n *                       END";
-  std::string block = " WARNING: Ostrich will refuse these parameter names:\n";
-  log += " Warning: Ostrich will refuse these parameter names:\n";
-  for (const std::string& line : refused) {
-    block += " " + line + "\n";
-    log += " Warning: " + line + "\n";
+  std::string block = " Warning: Ostrich will refuse these parameter names:\n";
+  for (const std::string& line : refused) block += " Warning: " + line + "\n";
+  block += " Warning: " + advice + "\n";
+  log += block;
+  console.insert(console.rfind(endBox), block + "\n");
+}
+
+// True when `text` holds `line` as a whole line.
+bool holds_line(const std::string& text, const std::string& line) {
+  return text.starts_with(line + "\n") || text.find("\n" + line + "\n") != std::string::npos;
+}
+
+// A file name from the event file that holds a control byte (an escape
+// sequence pasted into :parfilename or :basinfilename, or the CR that a
+// CR CR LF line end leaves at the end of the name) is shown with it escaped
+// on every console and log line that prints it, so that the terminal neither
+// changes colour nor has the name overwritten; a name padded to its columns
+// grows by the escape's extra characters. The result file keeps the name as
+// it is written, and so does the limit report, on the console too. A name
+// without control bytes prints as it always did.
+TEST_F(MemoryRun, AFileNameFromTheEventFileShowsItsControlBytesAsEscapes) {
+  const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
+  const std::string parName = "basin\\tanager_par.csv";
+  const std::string shedName = "basin\\tanager_shd.r2c";
+  // 26 bytes each, shown in 29 characters.
+  const std::string par = "basin\\tanager\x1b[31m_par.csv";
+  const std::string parShown = "basin\\tanager\\x1b[31m_par.csv";
+  const std::string shed = "basin\\tanager\x1b[31m_shd.r2c";
+  const std::string shedShown = "basin\\tanager\\x1b[31m_shd.r2c";
+  struct Case {
+    const char* what;
+    std::string from;          // of the event file: the name as the example writes it
+    std::string to;            // "" leaves the event file as it is
+    bool crCrLf = false;       // the event file in CR LF, `from` followed by CR CR LF
+    std::string file;          // the input file moved to the name `to`, "" none
+    bool unreadable = false;   // that file cannot be opened
+    std::string stop;          // "" for a normal end
+    std::vector<std::string> console;
+    std::vector<std::string> log;
+    std::vector<std::string> result;
+  };
+  const std::string parStop = "Program aborted in read_par_parser @ 280";
+  const std::string shedStop = "Program aborted in read_shd_ef @ 1301";
+  const std::string limitReport = " par files used as input:  ";
+  const Case cases[] = {
+      {"an escape sequence in :parfilename, no such file", parName, par, false, "", false, parStop,
+       {" " + parShown + blanks(230), " file name " + parShown + blanks(14)},
+       {" Error: file name " + parShown + blanks(14)}, {}},
+      {":parfilename ending in CR CR LF, no such file", parName, "", true, "", false, parStop,
+       {" basin\\tanager_par.csv\\r" + blanks(234), " file name basin\\tanager_par.csv\\r" + blanks(18)},
+       {" Error: file name basin\\tanager_par.csv\\r" + blanks(18)}, {}},
+      {"an escape sequence in :basinfilename, no such file", shedName, shed, false, "", false, shedStop,
+       {" " + shedShown + blanks(34)}, {}, {}},
+      {":basinfilename ending in CR CR LF, no such file", shedName, "", true, "", false, shedStop,
+       {" basin\\tanager_shd.r2c\\r" + blanks(38)}, {}, {}},
+      {"an escape sequence in the name of the parameter file", parName, par, false, kParFile, false, "",
+       {" " + parShown + blanks(230), " " + parShown + blanks(24) + "read", limitReport + par + blanks(14)},
+       {" Info: Opened unit          50 fln=" + parShown + blanks(4)},
+       {limitReport + par + blanks(19)}},
+      {"an escape sequence in the name of a parameter file that cannot be opened", parName, par, false, kParFile,
+       true, " Program aborted in read_par_parser @ 289", {"  Error opening" + parShown + blanks(14)},
+       {" Error: opening " + parShown + blanks(24) + "on unit=          50"}, {}},
+      {"an escape sequence in the name of a watershed file that cannot be opened", shedName, shed, false,
+       "basin/tanager_shd.r2c", true, "program aborted in read_shed_ef @ 130",
+       {" Problems in file           1 " + shedShown + blanks(14),
+        " Warning: Error opening or reading fln:" + shedShown + blanks(4)},
+       {},
+       {" Warning: Error opening or reading fln:" + shed + blanks(4)}},
+      {"names without control bytes", parName, "", false, "", false, "",
+       {" " + parName + blanks(235), " " + parName + blanks(29) + "read", limitReport + parName + blanks(19)},
+       {" Info: Opened unit          50 fln=" + parName + blanks(9)},
+       {limitReport + parName + blanks(24)}},
+      // Bytes from 80 up (here the two of a UTF-8 ä) are not control bytes.
+      {"a name in UTF-8, no such file", parName, "basin\\tanager_p\xC3\xA4r.csv", false, "", false, parStop,
+       {" basin\\tanager_p\xC3\xA4r.csv" + blanks(234), " file name basin\\tanager_p\xC3\xA4r.csv" + blanks(18)},
+       {" Error: file name basin\\tanager_p\xC3\xA4r.csv" + blanks(18)}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kv::MemoryFileSystem input = files;
+    std::string& event = input.files["event/event.evt"];
+    ASSERT_NE(event.find(c.from), std::string::npos);
+    if (c.crCrLf) {
+      event = replaced_everywhere(event, "\n", "\r\n");
+      event.insert(event.find(c.from) + c.from.size(), "\r");
+    }
+    if (!c.to.empty()) event.replace(event.find(c.from), c.from.size(), c.to);
+    // With :iopt 1 the run names the parameter file once it is read.
+    std::string& parFile = input.files[kParFile];
+    parFile = replaced_everywhere(parFile, ":iopt                  0", ":iopt                  1");
+    if (!c.file.empty()) {
+      const std::string moved = kv::Units::file_system_name(c.to);
+      input.files[moved] = input.files[c.file];
+      input.files.erase(c.file);
+      if (c.unreadable) input.unreadable[moved] = true;
+    }
+
+    kv::MemoryConsole screen;
+    std::string stop;
+    try {
+      auto rs = std::make_unique<kv::RunState>(screen, input);
+      kv::GENERATE_OPTIMIZER_INPUT(*rs);
+    } catch (const kv::RunStop& s) {
+      stop = s.message();
+    }
+    EXPECT_EQ(stop, c.stop);
+    const std::string log = input.files["fort.98"];
+    const std::string result = input.files["Ostrich_input_info.txt"];
+    for (const std::string& line : c.console) EXPECT_TRUE(holds_line(screen.output, line)) << line;
+    for (const std::string& line : c.log) EXPECT_TRUE(holds_line(log, line)) << line;
+    for (const std::string& line : c.result) EXPECT_TRUE(holds_line(result, line)) << line;
+    // No other console or log line lets a control byte through.
+    std::string shown = screen.output + log;
+    for (std::size_t at = shown.find(limitReport); at != std::string::npos; at = shown.find(limitReport, at))
+      shown.erase(at, shown.find('\n', at) - at);
+    EXPECT_EQ(shown.find_first_of("\x1b\r"), std::string::npos);
   }
-  block += " " + advice + "\n\n";
-  log += " Warning: " + advice + "\n";
-  console.insert(console.rfind(endBox), block);
 }
 
 // Whole runs on the example with edited class-name lines. Padded and

@@ -132,14 +132,24 @@ TEST(ReadShedEfStops, OldFormatFracAttribute) {
 TEST(ReadShedEfStops, NegativeChannelSlopeStopsAtTheFirstSuchGrid) {
   ShedFixture f = valid_basin();
   f.attribute("chnlslope").rows = {"0.25 -4 9", "16 -1 5"};
-  ShedRun run(f);
-  EXPECT_EQ(run.stop(), "Program aborted in read_shed_ef @ 756");
-  EXPECT_EQ(run.console.output,
-            " In read_shed_ef reading the file :" + padded(kShedFile, 256) +
-                "\n The slope in grid no            2  is  -4.0\n row           1  col           2\n"
-                " Please check the elevations in the map file \n or change the slope value in the shd file\n"
-                " The former is recommended as the permanent solution\n\n");
-  EXPECT_EQ(run.rs->SLOPE(1), 0.5f);  // grids before it are rooted already
+  // The file's name, all 256 columns of its slot; an escape sequence in it is
+  // shown escaped, the line growing by the escape's extra characters.
+  const struct {
+    std::string name;
+    std::string shown;
+  } names[] = {{kShedFile, padded(kShedFile, 256)},
+               {"basin\\test\x1b[31m_shd.r2c", "basin\\test\\x1b[31m_shd.r2c" + std::string(256 - 23, ' ')}};
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.shown);
+    ShedRun run(f.text(), n.name);
+    EXPECT_EQ(run.stop(), "Program aborted in read_shed_ef @ 756");
+    EXPECT_EQ(run.console.output,
+              " In read_shed_ef reading the file :" + n.shown +
+                  "\n The slope in grid no            2  is  -4.0\n row           1  col           2\n"
+                  " Please check the elevations in the map file \n or change the slope value in the shd file\n"
+                  " The former is recommended as the permanent solution\n\n");
+    EXPECT_EQ(run.rs->SLOPE(1), 0.5f);  // grids before it are rooted already
+  }
 
   // A grid beyond the basin is checked like any other.
   f.attribute("chnlslope").rows = {"0.25 4 9", "16 -1 5"};
