@@ -26,9 +26,9 @@ bool par_line_warned(const RunState& st, std::int32_t lineNumber);
 // other losses): before a run-time error that the line's values end in.
 void warn_stray_bytes_of_line(RunState& st, std::int32_t k);
 
-// After the sections have been read: the warning of each line whose CR alone
-// hides a keyword line or that holds a NUL byte on a keyword or marker line,
-// when the line has had no warning yet.
+// After the sections have been read: the warning of every line whose CR
+// alone hides a keyword line or that holds a NUL byte the warnings name
+// (par_line_bytes.h), when the line has had no warning yet.
 void warn_stray_bytes_after_sections(RunState& st);
 
 }  // namespace kv
