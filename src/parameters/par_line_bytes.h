@@ -7,8 +7,9 @@
 // keyword or marker line: the template file is a copy of the parameter file,
 // and Ostrich reads a template file only up to its first NUL byte. The first
 // NUL byte that a template made from the file keeps (one on a line that no
-// template line replaces) is named with that reason; one below the last
-// keyword or marker line loses nothing and is left out.
+// template line replaces) is named with that reason, where a keyword or
+// marker line stands below it. A NUL byte in a remark or blank line below
+// the last keyword or marker line loses nothing and is left out.
 #pragma once
 
 #include "rundata/run_state.h"
