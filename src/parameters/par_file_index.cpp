@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "parameters/line_words.h"
+#include "parameters/par_line_bytes.h"
 #include "parameters/par_line_warning.h"
 #include "parameters/par_messages.h"
 #include "rundata/file_shape_warnings.h"
@@ -296,20 +297,11 @@ void read_par_file_lines(RunState& st, std::int32_t unitNumber) {
     entry = std::move(text);
     const ParMarker marker = par_marker_of(entry);
     if (marker != kParMarkerCount) s.ParSectionLines[marker] = s.parLineCount;
-    if (!s.parFileShapeNamed) {
-      const LoneCrs crs = lone_crs(entry);
-      // A NUL byte is named on a line read as a keyword or marker line, or
-      // shown as one; in a remark or a blank line it loses nothing.
-      NulBytes nuls = nul_bytes(entry);
-      if (!seen_as_keyword_line(entry)) nuls = NulBytes();
-      if (crs.any() || nuls.any())
-        s.parLineBytes.push_back(
-            {s.parLineCount, stray_bytes_clause(crs, nuls), crs.hides_keyword_line() || nuls.any()});
-    }
   }
   s.parLineReadings.clear();
   s.parLinesWarned.assign(static_cast<std::size_t>(s.parLineCount) + 1, false);
   if (!s.parFileShapeNamed) {
+    find_par_line_bytes(st);
     warn_semicolon_cells(st);
     warn_without_markers(st);
   }

@@ -43,14 +43,14 @@ bool par_line_warned(const RunState& st, std::int32_t lineNumber) {
   return lineNumber >= 1 && line < st.parLinesWarned.size() && st.parLinesWarned[line];
 }
 
-void warn_par_line_bytes(RunState& st, std::int32_t k) {
+void warn_stray_bytes_of_line(RunState& st, std::int32_t k) {
   const ParameterStore::LineBytes* bytes = bytes_of(st, k);
   if (bytes != nullptr && take_line_warning(st, k)) say(st, k, bytes->clause);
 }
 
-void warn_par_lines_bytes(RunState& st) {
+void warn_stray_bytes_after_sections(RunState& st) {
   for (const ParameterStore::LineBytes& bytes : st.parLineBytes)
-    if (bytes.namedAlone) warn_par_line_bytes(st, bytes.line);
+    if (bytes.namedAlone) warn_stray_bytes_of_line(st, bytes.line);
 }
 
 }  // namespace kv

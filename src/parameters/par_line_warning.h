@@ -24,11 +24,11 @@ bool par_line_warned(const RunState& st, std::int32_t lineNumber);
 // The warning for a CR alone or a NUL byte inside line k, when the line has
 // one and has had no warning yet (a warning about the line names it with its
 // other losses): before a run-time error that the line's values end in.
-void warn_par_line_bytes(RunState& st, std::int32_t k);
+void warn_stray_bytes_of_line(RunState& st, std::int32_t k);
 
-// After the sections have been read: the warning of each line whose CR alone
-// hides a keyword line or that holds a NUL byte on a keyword or marker line,
-// when the line has had no warning yet.
-void warn_par_lines_bytes(RunState& st);
+// After the sections have been read: the warning of every line whose CR
+// alone hides a keyword line or that holds a NUL byte the warnings name
+// (par_line_bytes.h), when the line has had no warning yet.
+void warn_stray_bytes_after_sections(RunState& st);
 
 }  // namespace kv

@@ -566,7 +566,7 @@ bool read_section(RunState& st, ParMarker start, std::span<const SectionKeyword>
     } else {
       // A value that a CR alone or a NUL byte spoils ends the run here: the
       // byte is named first.
-      if (!reader.ok()) warn_par_line_bytes(st, k);
+      if (!reader.ok()) warn_stray_bytes_of_line(st, k);
       require(reader, escaped_controls(st.parFileName) + ":" + plain_integer(k));
     }
     const ReadLineNotes notes = keywordLines.read_line(k, *row);

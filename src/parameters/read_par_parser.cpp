@@ -29,7 +29,7 @@ void READ_PAR_PARSER(RunState& st, std::int32_t unitNumber, std::int32_t fileSlo
   read_snow_limits(st);
   read_routing_limits(st);
   read_global_limits(st);
-  warn_par_lines_bytes(st);
+  warn_stray_bytes_after_sections(st);
 
   st.units.close(unitNumber, true);
 

@@ -37,6 +37,9 @@ bool warn_file_shape(RunState& rs, int unit, std::string_view fileName) {
     case TextShape::Kind::Utf16:
       cause = "holds NUL bytes, as UTF-16 text does; save it as plain text";
       break;
+    case TextShape::Kind::Utf16Mark:
+      cause = "holds no text but a UTF-16 byte-order mark";
+      break;
     case TextShape::Kind::CrAlone:
       cause = shape.oneLine ? "its lines end in CR alone, so it reads as one line"
                             : "most of its lines end in CR alone, so they run together with the lines before them";

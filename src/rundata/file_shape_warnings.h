@@ -1,6 +1,7 @@
 // The warnings about the shape of an input file's bytes, the same for the
 // event, watershed and parameter file: a file that does not read as lines
-// (empty, UTF-16 text, CR alone or CR CR LF as the line end), named once
+// (empty, UTF-16 text or its byte-order mark alone, CR alone or CR CR LF as
+// the line end), named once
 // before its reader reads it, and the clause that names a CR alone or a NUL
 // byte inside one line.
 #pragma once

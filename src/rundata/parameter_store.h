@@ -121,10 +121,10 @@ struct ParameterStore {
   // The file was named as one that does not read as lines: the warnings
   // about its lines, which that explains, are left out.
   bool parFileShapeNamed = false;
-  // The lines that hold a CR alone with text after it, or a NUL byte on a
-  // keyword or marker line, in line order, as the file is read: the clause
-  // of the line's warning that names them, and whether the line's warning
-  // names them even when nothing else on the line is lost (a CR that hides a
+  // The lines that hold a CR alone with text after it, or a NUL byte that
+  // the warnings name (par_line_bytes.h), in line order: the clause of the
+  // line's warning that names them, and whether the line's warning names
+  // them even when nothing else on the line is lost (a CR that hides a
   // keyword line, a NUL byte).
   struct LineBytes {
     std::int32_t line = 0;

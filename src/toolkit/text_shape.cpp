@@ -33,7 +33,8 @@ TextShape text_shape(std::string_view head, bool whole) {
     return shape;
   }
   if (utf16(head)) {
-    shape.kind = TextShape::Kind::Utf16;
+    const bool markOnly = whole && head.size() == 2;
+    shape.kind = markOnly ? TextShape::Kind::Utf16Mark : TextShape::Kind::Utf16;
     return shape;
   }
   std::size_t lineFeeds = 0;

@@ -1,8 +1,8 @@
 // The shape of a text file's bytes as a reader of lines meets it: a file that
-// does not read as lines at all (empty, saved as UTF-16 text, ending its
-// lines in CR alone, or in CR CR LF), a CR alone or a NUL byte inside one line
-// of a file that reads as lines, and text quoted in a message with its
-// control bytes written as escapes. Nothing here knows what the lines mean,
+// does not read as lines at all (empty, saved as UTF-16 text or as its
+// byte-order mark alone, ending its lines in CR alone, or in CR CR LF), a CR
+// alone or a NUL byte inside one line of a file that reads as lines, and text
+// quoted in a message with its control bytes written as escapes. Nothing here knows what the lines mean,
 // beyond that a keyword line begins with ":".
 #pragma once
 
@@ -16,13 +16,15 @@ namespace kv {
 // What the first bytes of a file show of it as lines.
 struct TextShape {
   enum class Kind {
-    Lines,     // lines of text (a CR alone here and there included)
-    Empty,     // no byte at all (a UTF-8 byte-order mark aside): no line
-    Utf16,     // UTF-16 text: a UTF-16 byte-order mark, or NUL bytes in most of
-               // the even or most of the odd places
-    CrAlone,   // more line ends of CR alone than of LF: the lines run together
-    CrCrLf,    // most line ends are CR CR LF: every such line is read with a CR
-               // at its end, which is read as part of its last value
+    Lines,      // lines of text (a CR alone here and there included)
+    Empty,      // no byte at all (a UTF-8 byte-order mark aside): no line
+    Utf16,      // UTF-16 text: a UTF-16 byte-order mark, or NUL bytes in most
+                // of the even or most of the odd places
+    Utf16Mark,  // a UTF-16 byte-order mark and nothing after it: no text, and
+                // no NUL byte either
+    CrAlone,    // more line ends of CR alone than of LF: the lines run together
+    CrCrLf,     // most line ends are CR CR LF: every such line is read with a
+                // CR at its end, which is read as part of its last value
   };
   Kind kind = Kind::Lines;
   // For CrAlone: no LF at all, so the whole file is read as one line.

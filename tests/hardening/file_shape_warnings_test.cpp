@@ -43,6 +43,16 @@ std::string as_utf16(const std::string& text) {
   return out;
 }
 
+// The first `bytes` bytes of `text` saved as UTF-16 text without a
+// byte-order mark (every byte followed by a NUL).
+std::function<std::string(std::string)> utf16_head(std::size_t bytes) {
+  return [bytes](const std::string& text) {
+    std::string out;
+    for (char c : text) out += std::string{c, '\0'};
+    return out.substr(0, bytes);
+  };
+}
+
 // `text` with every LF as CR CR LF, as a CR LF file converted once more.
 std::string with_cr_cr_lf(const std::string& text) {
   std::string out;
@@ -193,6 +203,10 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
   const std::string crAlone =
       ": its lines end in CR alone, so it reads as one line; save it with LF or CR LF line ends";
   const std::string utf16 = ": holds NUL bytes, as UTF-16 text does; save it as plain text";
+  const std::string markAlone = ": holds no text but a UTF-16 byte-order mark";
+  const std::string templateCut =
+      ": Ostrich reads a template made from this file only up to it, so the template lines below it are found in no "
+      "template file and the model reads a file cut there";
   const std::string crCrLf = ": its lines end in CR CR LF, as a file converted twice does; save it with one line end";
   const std::string lineBreak = ", is read as part of this line; put a line break in its place";
   const std::string semicolons =
@@ -216,6 +230,23 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
       {"watershed file with CR alone", file(kShed, with_cr_alone), 1, earlyEnd, Result::Readers, {shd + crAlone}},
       {"empty watershed file", file(kShed, nothing), 1, earlyEnd, Result::Readers, {shd + ": is empty"}},
       {"parameter file saved as UTF-16", file(kPar, as_utf16), 1, noWater, Result::Readers, {par + utf16}},
+      // A file of a UTF-16 byte-order mark alone holds no text, and no NUL
+      // byte either; the watershed reader meets its end otherwise than that
+      // of an empty file.
+      {"event file of a byte-order mark alone", file(kEvent, [](auto) { return std::string("\xFF\xFE"); }), 1,
+       noShed, Result::Readers, {evt + markAlone}},
+      {"watershed file of a byte-order mark alone", file(kShed, [](auto) { return std::string("\xFE\xFF"); }), 2,
+       "basin\\tanager_shd.r2c:2: end of file", Result::Readers, {shd + markAlone}},
+      {"parameter file of a byte-order mark alone", file(kPar, [](auto) { return std::string("\xFF\xFE"); }), 1,
+       noWater, Result::Readers, {par + markAlone}},
+      // NUL bytes in most of the odd places make UTF-16 text from 32 bytes
+      // on; in fewer bytes they are bytes of their lines (line 1 is a remark).
+      {"event file: its first 32 bytes as UTF-16 text", file(kEvent, utf16_head(32)), 1, noShed, Result::Readers,
+       {evt + utf16}},
+      {"event file: its first 31 bytes as UTF-16 text", file(kEvent, utf16_head(31)), 1, noShed, Result::Readers,
+       {evt + ":2: a NUL byte in column 1 and 13 more are read as characters of this line; delete them",
+        evt + " sets no :basinfilename, so the watershed file name stays dummy",
+        evt + " sets no :parfilename, so the parameter file name stays dummy"}},
       {"parameter file with CR alone", file(kPar, with_cr_alone), 1, noWater, Result::Readers, {par + crAlone}},
       // The file is one line, and its first word, which runs on to the next
       // blank, is no keyword joined by a comma: the shape explains the stop.
@@ -245,7 +276,11 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
 
       // A NUL byte inside a file of lines is no UTF-16 text: named at its
       // line, where the run reads the line, and the line's own warnings stay.
-      // (:pwr 0.0 is out of range, and the range check waits for Enter.)
+      // In the parameter file also in a remark or blank line above its last
+      // keyword or marker line; the first that a template made from the file
+      // keeps (on no line that a template line replaces, as the :pwr line)
+      // with what Ostrich then does. (:pwr 0.0 is out of range, and the range
+      // check waits for Enter.)
       {"parameter file: a NUL byte in a value",
        edited(kPar, "2.2         2.6", std::string("2.\0" "2         2.6", 16)), 2,
        "end of file on standard input while waiting for Enter at the prompt \"paused, type [enter] to continue\"",
@@ -254,9 +289,17 @@ TEST(FileShapeWarnings, FilesThatDoNotReadAsWrittenAreNamedFirstAndTheRunEndsAsB
               "number: 2.\\x002; river classes 1 to 3 keep their earlier values"}},
       {"parameter file: a NUL byte after a marker",
        edited(kPar, ":EndGlobalParameters\n", std::string(":EndGlobalParameters\0\0\n", 23)), 0, "", Result::Example,
-       {par + ":42: a NUL byte in column 21 and 1 more are read as characters of this line; delete them"}},
-      {"parameter file: a NUL byte in a remark", edited(kPar, "# River", std::string("# Ri\0ver", 9)), 0, "",
-       Result::Example, {}},
+       {par + ":42: a NUL byte in column 21 and 1 more are read as characters of this line; delete them: Ostrich "
+              "reads a template made from this file only up to the first, so the template lines below it are found "
+              "in no template file and the model reads a file cut there"}},
+      {"parameter file: a NUL byte in a class name",
+       edited(kPar, "conifer     crops", std::string("conifer     cro\0ps", 18)), 0, "", Result::Changed,
+       {par + ":65: a NUL byte in column 39 is read as a character of this line; delete it" + templateCut}},
+      {"parameter file: a NUL byte in a remark",
+       edited(kPar, "# Land-cover classes", std::string("# Land-cover \0classes", 21)), 0, "", Result::Example,
+       {par + ":2: a NUL byte in column 14 is read as a character of this line; delete it" + templateCut}},
+      {"parameter file: a NUL byte in a remark below the last marker",
+       [](Files& f) { f[kPar] += std::string("# end of the limits \0\n", 22); }, 0, "", Result::Example, {}},
       {"event: a NUL byte before a keyword", edited(kEvent, sedflg + "\n", std::string("\0", 1) + sedflg + "\n"), 0,
        "", Result::Example, {evt + ":12: a NUL byte in column 1 is read as a character of this line; delete it"}},
       {"event: a NUL byte in a remark", edited(kEvent, "# Tanager", std::string("# Tan\0ager", 11)), 0, "",

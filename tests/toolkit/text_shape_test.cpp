@@ -31,9 +31,10 @@ std::string as_pairs(const std::string& pair, int times) {
 
 // A file reads as lines unless it is empty, is UTF-16 text (a UTF-16
 // byte-order mark, or NUL bytes in most of the even or the odd places of at
-// least 32 bytes), ends more of its lines in CR alone than in LF, or ends
-// most of them in CR CR LF; a CR LF, and a CR that ends the file, is a line
-// end like LF. A NUL byte here and there is a byte of its line.
+// least 32 bytes) or the mark alone, ends more of its lines in CR alone than
+// in LF, or ends most of them in CR CR LF; a CR LF, and a CR that ends the
+// file, is a line end like LF. A NUL byte here and there is a byte of its
+// line.
 TEST(TextShape, AFileThatDoesNotReadAsLinesIsToldFromItsFirstBytes) {
   using Kind = TextShape::Kind;
   const struct {
@@ -55,6 +56,8 @@ TEST(TextShape, AFileThatDoesNotReadAsLinesIsToldFromItsFirstBytes) {
       {":a 1\r", false, Kind::Lines, false},       // what follows the CR is not known yet
       {"\xFF\xFE:\0a\0\r\0\n\0"s, true, Kind::Utf16, false},
       {"\xFE\xFF\0:\0a"s, false, Kind::Utf16, false},
+      {"\xFF\xFE", true, Kind::Utf16Mark, false},  // the mark and no text
+      {"\xFE\xFF", false, Kind::Utf16, false},     // text may follow the mark
       {utf16le(":pwr 2.2 2.6 1.8\r\n"), true, Kind::Utf16, false},
       {utf16be(":pwr 2.2 2.6 1.8\r\n"), false, Kind::Utf16, false},
       {utf16le(":a 1\n:b 2\n"), true, Kind::Lines, false},  // 20 bytes tell too little
