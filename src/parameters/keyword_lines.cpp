@@ -86,29 +86,40 @@ std::string comma_fault(std::string_view line, std::span<const SectionKeyword> k
 
 }  // namespace
 
-std::string not_read_note(RunState& st, std::int32_t k) {
+std::string unread_keyword_place(RunState& st, std::int32_t k) {
   const ParLineReading& r = par_line_reading(st, k);
   if (r.keywordSection < 0 || r.readBy != 0) return "";
   const ParMarker own = par_section_start(r.keywordSection);
-  if (!section_whole(st, own)) return "";
   const std::string word(keyword_name(r.keyword));
   const std::string ofOwn = word + " is a keyword of " + std::string(marker_name(own)) + " and stands ";
-  const std::string notRead = ", so the line is not read";
-  const std::string outside = ", outside every section" + notRead;
+  const std::string outside = ", outside every section";
   const auto at = [&st](std::int32_t line) {
     return std::string(marker_name(par_marker_of(st.LINE(line)))) + " on line " + plain_integer(line);
   };
+  // Among the lines the user wrote for a section without its start marker.
+  if (r.ownOf >= 0) return ofOwn + "in " + std::string(section_name(r.ownOf));
   const ParMarker above = r.markerAbove > 0 ? par_marker_of(st.LINE(r.markerAbove)) : kParMarkerCount;
   const ParMarker below = r.markerBelow > 0 ? par_marker_of(st.LINE(r.markerBelow)) : kParMarkerCount;
   if (above != kParMarkerCount && !is_end_marker(above)) {
     if (par_section_of(above) == r.keywordSection) return "";
-    return ofOwn + "in " + std::string(marker_name(above)) + notRead;
+    return ofOwn + "in " + std::string(marker_name(above));
   }
   // Outside every section: next to its own section, or elsewhere.
   if (above == par_section_end(own)) return word + " stands below " + at(r.markerAbove) + outside;
   if (below == own) return word + " stands above " + at(r.markerBelow) + outside;
   if (above != kParMarkerCount) return ofOwn + "below " + at(r.markerAbove) + outside;
+  // In a file without a marker, which is named as a whole, it stands nowhere.
+  if (below == kParMarkerCount) return "";
   return ofOwn + "above " + at(r.markerBelow) + outside;
+}
+
+std::string not_read_note(RunState& st, std::int32_t k) {
+  const ParLineReading& r = par_line_reading(st, k);
+  if (r.keywordSection < 0) return "";
+  const ParMarker own = par_section_start(r.keywordSection);
+  if (!section_whole(st, own) && !section_without_start(st, own)) return "";
+  const std::string place = unread_keyword_place(st, k);
+  return place.empty() ? "" : place + ", so the line is not read";
 }
 
 std::string joined_note(RunState& st, std::int32_t k) {
@@ -151,7 +162,7 @@ ReadLineNotes KeywordLineCheck::read_line(std::int32_t k, const SectionKeyword& 
   } else {
     notes.lead = joined_note(st_, k);
   }
-  if (!reading_.whole()) return notes;
+  if (!reading_.checked(k)) return notes;
 
   // A keyword written twice: the later line's values stand.
   const std::span<const SectionKeyword> keywords = reading_.keywords();
@@ -186,7 +197,7 @@ std::string KeywordLineCheck::unread_line(std::int32_t k) {
   if (par_marker_of(line) != kParMarkerCount) return "";
   if (std::string split = split_keyword(k); !split.empty()) return split;
   if (std::string comma = comma_fault(line, reading_.keywords()); !comma.empty()) return comma;
-  if (!reading_.whole() || !reading_.meant(k)) return "";
+  if (!reading_.checked(k)) return "";
   return lookalike(k);
 }
 

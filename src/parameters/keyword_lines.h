@@ -52,8 +52,9 @@ class KeywordLineCheck {
   // when it reads as meant: a keyword of another section standing here, a
   // marker with a keyword line joined to it, a keyword that needs its comma
   // written without it, a keyword split by a blank or separator, or - among
-  // the lines the user wrote for the section between its own markers - a
-  // line whose first word looks like one of the section's keywords (the same
+  // the lines the user wrote for the section, between its own markers or,
+  // without its start marker, its own lines above its end marker - a line
+  // whose first word looks like one of the section's keywords (the same
   // in another case or after an invisible character, or one letter apart:
   // dropped, added, changed, or two neighbours swapped). Remarks and keywords
   // of other versions that look like none of the section's get "".
@@ -69,13 +70,24 @@ class KeywordLineCheck {
   std::vector<std::int32_t> lastLine_;
 };
 
-// Why line k is not read when its first word, from column 1, is exactly a
-// keyword of a section whose markers are both found, and no section whose
-// lines hold it reads it: it stands in another section (":a5dlt is a keyword
-// of :APILimits and stands in :GlobalParLimits, so the line is not read"), or
-// outside every section. "" for any other line, and for one that stands
-// between its own section's start marker and where that section's reading
-// ends (the marker warnings speak for it).
+// Where line k stands when its first word, from column 1, is exactly a
+// keyword of a section and no section whose lines hold it reads it: in
+// another section (":a5dlt is a keyword of :APILimits and stands in
+// :GlobalParLimits"), among the lines the user wrote for a section without its
+// start marker (likewise "stands in" it), or outside every section (":a5dlt
+// stands above :APILimits on line 143, outside every section", or "... is a
+// keyword of ... and stands below :EndOptimizationSwitches on line 140,
+// outside every section" away from its own section). "" for any other line,
+// for one that stands between its own section's start marker and where that
+// section's reading ends (the marker warnings speak for it), and in a file
+// in which no line holds a marker (named as a whole).
+std::string unread_keyword_place(RunState& st, std::int32_t k);
+
+// Why line k is not read, as unread_keyword_place says where it stands
+// ("..., so the line is not read"), for a keyword of a section whose markers
+// are both found or whose end marker is found without its start marker. ""
+// for any other line; a section with neither marker has its keyword lines
+// named once by the marker check.
 std::string not_read_note(RunState& st, std::int32_t k);
 
 // A keyword or marker joined to line k, as a lost line break gives it

@@ -1,5 +1,6 @@
 #include "parameters/par_line_map.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <unordered_map>
@@ -8,6 +9,8 @@
 #include "parameters/line_words.h"
 #include "parameters/par_file_index.h"
 #include "parameters/parameter_sections.h"
+#include "toolkit/fixed_text.h"
+#include "toolkit/resemblance.h"
 
 namespace kv {
 
@@ -68,6 +71,41 @@ void find_joined_word(std::string_view line, const WordTable& words, ParLineRead
   }
 }
 
+// True when the section of `start` has both markers found and they enclose
+// line k.
+bool encloses(const RunState& st, ParMarker start, std::int32_t k) {
+  return section_whole(st, start) && st.ParSectionLines[start] < k && k < st.ParSectionLines[par_section_end(start)];
+}
+
+// The own lines of the section without its start marker `start` (see
+// par_line_reading).
+SectionLines own_lines(const RunState& st, ParMarker start) {
+  const ParMarker end = par_section_end(start);
+  const std::int32_t e = st.ParSectionLines[end];
+  std::int32_t above = e - 1;
+  for (; above >= 1; --above) {
+    const ParMarker held = par_marker_of(st.LINE(above));
+    if (held == kParMarkerCount || held == end) continue;
+    if (!is_end_marker(held) && encloses(st, held, e)) continue;
+    break;
+  }
+  std::int32_t first = above + 1;
+  for (std::int32_t k = above + 1; k < e; ++k) {
+    const std::string& line = st.LINE(k);
+    if (par_marker_of(line) != kParMarkerCount) continue;
+    const LineWord w = line_word(line);
+    if (!w.remark && !w.word.empty() && looks_like_marker(w.word, start)) first = k + 1;
+  }
+  if (above == 0 && first == 1) {
+    while (first < e) {
+      const LineWord w = line_word(st.LINE(first));
+      if (!w.remark && w.word.starts_with(':')) break;
+      ++first;
+    }
+  }
+  return {first, e - 1};
+}
+
 void build(RunState& st) {
   std::vector<ParLineReading>& map = st.parLineReadings;
   const std::int32_t n = st.parLineCount;
@@ -115,9 +153,28 @@ void build(RunState& st) {
     map[static_cast<std::size_t>(k)].markerBelow = below;
     if (par_marker_of(st.LINE(k)) != kParMarkerCount) below = k;
   }
+  // The own lines of two sections without their start marker never overlap:
+  // those of the lower one begin below the end marker of the upper one.
+  for (int s = 0; s < kParSectionCount; ++s) {
+    if (!section_without_start(st, par_section_start(s))) continue;
+    const SectionLines own = own_lines(st, par_section_start(s));
+    for (std::int32_t k = std::max(own.first, 1); k <= own.last && k <= n; ++k)
+      map[static_cast<std::size_t>(k)].ownOf = static_cast<std::int8_t>(s);
+  }
 }
 
 }  // namespace
+
+bool looks_like_marker(std::string_view word, ParMarker marker) {
+  const ParMarkerText& text = par_marker_text(marker);
+  return resemblance(word, text.name, Swaps::No) != Resemblance::Unlike ||
+         resemblance(word, trimmed(text.compared), Swaps::No) != Resemblance::Unlike;
+}
+
+bool section_without_start(const RunState& st, ParMarker start) {
+  return start != GlobalParLimitsLine && st.ParSectionLines[start] == 0 &&
+         st.ParSectionLines[par_section_end(start)] > 0;
+}
 
 const ParLineReading& par_line_reading(RunState& st, std::int32_t k) {
   if (st.parLineReadings.size() != static_cast<std::size_t>(st.parLineCount) + 1) build(st);

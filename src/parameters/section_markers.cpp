@@ -10,8 +10,6 @@
 #include "parameters/par_line_map.h"
 #include "parameters/par_line_warning.h"
 #include "toolkit/field_editor.h"
-#include "toolkit/fixed_text.h"
-#include "toolkit/resemblance.h"
 
 namespace kv {
 
@@ -25,15 +23,6 @@ std::string line_text(std::int32_t k) { return "line " + plain_integer(k); }
 std::string lines_are(std::int32_t first, std::int32_t last) {
   if (first == last) return line_text(first) + " is";
   return "lines " + plain_integer(first) + " to " + plain_integer(last) + " are";
-}
-
-// True when the word looks like the marker: it is the marker in another case
-// or one letter from it, or the marker itself where the line does not hold it
-// (indented, quoted, or without the blanks a marker needs after it).
-bool looks_like(std::string_view word, ParMarker marker) {
-  const ParMarkerText& text = par_marker_text(marker);
-  return resemblance(word, text.name, Swaps::No) != Resemblance::Unlike ||
-         resemblance(word, trimmed(text.compared), Swaps::No) != Resemblance::Unlike;
 }
 
 // Why a line that looks like `marker` does not hold it.
@@ -114,6 +103,44 @@ TakenLines lines_taken(SectionReading& reading) {
   return taken;
 }
 
+// A section with neither marker found reads nothing. Its keyword lines that no
+// section reads are named once, at the first, with how many more there are. A
+// line that no section reads and that holds one of its markers after its
+// values (two lines joined) is named for that instead. A file without such
+// lines, as one that leaves an optional section out, gets no word.
+void note_neither_marker(RunState& st, int section, std::vector<Note>& notes) {
+  const ParMarker start = par_section_start(section);
+  const std::string startName(name_of(start));
+  const std::string endName(name_of(par_section_end(start)));
+  bool joined = false;
+  std::int32_t first = 0;
+  std::int32_t more = 0;
+  for (std::int32_t k = 1; k <= st.parLineCount; ++k) {
+    const ParLineReading& r = par_line_reading(st, k);
+    if (r.readBy != 0) continue;
+    if (r.joinedSection < 0 && (r.joined == startName || r.joined == endName)) {
+      if (std::string note = joined_note(st, k); !note.empty()) {
+        notes.push_back({k, std::move(note)});
+        joined = true;
+      }
+    }
+    if (r.keywordSection != section) continue;
+    if (first == 0) {
+      first = k;
+    } else {
+      ++more;
+    }
+  }
+  if (joined || first == 0) return;
+  const std::string place = unread_keyword_place(st, first);
+  if (place.empty()) return;
+  std::string text = place + ", and the file holds neither " + startName + " nor " + endName +
+                     ", so the line is not read";
+  if (more == 1) text += " (and 1 more line)";
+  if (more > 1) text += " (and " + plain_integer(more) + " more lines)";
+  notes.push_back({first, text});
+}
+
 }  // namespace
 
 void check_section_markers(SectionReading& reading) {
@@ -141,8 +168,8 @@ void check_section_markers(SectionReading& reading) {
     if (held != kParMarkerCount) continue;
     const LineWord w = line_word(line);
     if (w.remark || w.word.empty()) continue;
-    if (looks_like(w.word, start)) startLooks.push_back({k, w});
-    else if (looks_like(w.word, end)) endLooks.push_back({k, w});
+    if (looks_like_marker(w.word, start)) startLooks.push_back({k, w});
+    else if (looks_like_marker(w.word, end)) endLooks.push_back({k, w});
   }
 
   std::vector<Note> notes;
@@ -250,10 +277,13 @@ void check_section_markers(SectionReading& reading) {
                               taken.words});
   }
 
+  const int section = reading.section();
+  if (s == 0 && e == 0 && start != GlobalParLimitsLine && startLooks.empty() && endLooks.empty())
+    note_neither_marker(st, section, notes);
+
   // The lines written for this section that no section reads: its keyword
   // lines in another section or outside every section, and its markers with
   // a keyword line joined to them.
-  const int section = reading.section();
   for (std::int32_t k = 1; k <= st.parLineCount; ++k) {
     const ParLineReading& r = par_line_reading(st, k);
     if (r.heldBy != 0) continue;

@@ -16,7 +16,11 @@
 // stores, and the lines that no section reads although they are written for
 // this one: a keyword line of the section that stands in another section or
 // outside every section, and one of the section's markers with a keyword line
-// joined to it. What is read and stored does not change.
+// joined to it. A section with neither marker found reads nothing: its keyword
+// lines that no section reads are named once, at the first, unless a line
+// like one of its markers or one that holds a marker after its values (two
+// lines joined) is named for it; a file that leaves the section out gets no
+// word. What is read and stored does not change.
 #pragma once
 
 #include "parameters/section_reading.h"

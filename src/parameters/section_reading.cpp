@@ -80,6 +80,11 @@ bool SectionReading::meant(std::int32_t k) {
   return meant_.holds(k) && !(othersExcluded_ && stands_in_other_section(k));
 }
 
+bool SectionReading::checked(std::int32_t k) {
+  if (whole_) return meant(k);
+  return k >= 1 && k <= st_.parLineCount && par_line_reading(st_, k).ownOf == section();
+}
+
 bool SectionReading::taken_in(std::int32_t k) { return lines_.holds(k) && row_of(k) != nullptr && !meant(k); }
 
 const SectionKeyword* SectionReading::row_of(std::int32_t k) const {

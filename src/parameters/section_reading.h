@@ -60,6 +60,10 @@ class SectionReading {
   void set_meant(SectionLines meant, bool othersExcluded);
   // True when line k is one the user wrote for the section.
   bool meant(std::int32_t k);
+  // True when line k gets the checks of a line the user wrote for the
+  // section: one it was meant for between its markers, or one of its own
+  // lines where its start marker is not found (par_line_map.h).
+  bool checked(std::int32_t k);
   // True when the section reads line k as a keyword line although the user
   // wrote it for no part of the section.
   bool taken_in(std::int32_t k);

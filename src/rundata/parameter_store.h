@@ -77,6 +77,10 @@ struct ParLineReading {
   // The nearest lines above and below that hold a marker, 0 for none.
   std::int32_t markerAbove = 0;
   std::int32_t markerBelow = 0;
+  // The section whose start marker is not found, and its end marker is,
+  // among whose own lines (the lines the user wrote for it above its end
+  // marker) the line stands; -1 for none.
+  std::int8_t ownOf = -1;
   // On a keyword or marker line: the first later word that is exactly a
   // keyword of some section or a marker's name, as two lines joined give it
   // (a remark after "#" or "!" and quoted texts are passed over); empty for

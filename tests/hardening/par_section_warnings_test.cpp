@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hardening/example_files.h"
@@ -54,6 +55,10 @@ Edit keyword_is(int number, std::string keyword) {
 }
 Edit removed(int number) {
   return [number](Lines& l) { l.erase(l.begin() + static_cast<std::ptrdiff_t>(at(number))); };
+}
+// Lines `first` to `last` removed.
+Edit removed(int first, int last) {
+  return [first, last](Lines& l) { l.erase(l.begin() + static_cast<std::ptrdiff_t>(at(first)), l.begin() + last); };
 }
 Edit inserted(int before, std::string text) {
   return [before, text](Lines& l) { l.insert(l.begin() + static_cast<std::ptrdiff_t>(at(before)), text); };
@@ -131,6 +136,13 @@ TEST(ParSectionWarnings, SpoiltMarkersAndKeywordLinesAreNamedAndTheRunEndsAsBefo
        {}, true},
       {"start marker missing, no line of another section taken", removed(44), {}, true},
       {"start marker padded by a spreadsheet, remarks above it", line_is(5, ":GlobalParameters,,,,,,"), {}, true},
+      // Read from line 1, the section's own lines begin at its first line
+      // that begins with ":": a title above it is no keyword line.
+      {"start marker missing, a title above the first keyword line",
+       both(removed(5), line_is(1, "tlapse from the 2019 survey, rlapse none")), {}, true},
+      // With neither marker the section reads nothing: quiet where it holds
+      // no line either.
+      {"a whole optional section left out", removed(142, 146), {}, false},
 
       // Both markers in lower case: the section counts as absent.
       {"both markers in lower case", both(line_is(86, ":snowparameters"), line_is(101, ":endsnowparameters")),
@@ -233,6 +245,9 @@ Edit block_pasted_above(int first, int last) {
 Edit nothing() {
   return [](Lines&) {};
 }
+Edit prefixed(int number, std::string prefix) {
+  return [number, prefix](Lines& l) { l.at(at(number)).insert(0, prefix); };
+}
 
 // Keyword lines and markers that read otherwise than they are written - a line
 // moved into another section, two lines joined, a keyword split by a blank or
@@ -250,6 +265,11 @@ TEST(ParSectionWarnings, LinesThatReadOtherwiseThanWrittenAreNamedAndReadAsBefor
   };
   const std::string notKeyword = " (a keyword is read only as written, from column 1), so the line is not read";
   const std::string land = ":ClassName             conifer     crops       grassland   wetland     water       impervious";
+  const auto noGlobalStart = [](Edit edit) { return both(removed(5), std::move(edit)); };
+  const Edit fmadjustLost = noGlobalStart(removed(20));
+  const std::string apiNeither =
+      "142: :a5dlt is a keyword of :APILimits and stands below :EndOptimizationSwitches on line 140, outside every "
+      "section, and the file holds neither :APILimits nor :EndAPILimits, so the line is not read (and 2 more lines)";
   const std::vector<Row> rows = {
       // Quiet: nothing is lost.
       {"end marker moved over the next section's first lines", moved_below(146, 151), {}, nothing()},
@@ -268,6 +288,48 @@ TEST(ParSectionWarnings, LinesThatReadOtherwiseThanWrittenAreNamedAndReadAsBefor
        {"180: :HydrologicalParLimits is also on line 148; the section begins at the last one, so lines 149 to 179 "
         "are not read as part of it"},
        nothing()},
+      // A section without its start marker (:GlobalParameters on line 5
+      // deleted) gives its own lines, above its end marker, the checks of a
+      // section with both markers: the :fmadjust line (line 20 then) is lost.
+      {"start marker missing, a keyword in capitals", noGlobalStart(keyword_is(20, ":FMADJUST")),
+       {"20: :FMADJUST is not read as the keyword :fmadjust" + notKeyword}, fmadjustLost},
+      {"start marker missing, a keyword indented", noGlobalStart(prefixed(20, " ")),
+       {"20: :fmadjust is not read as the keyword :fmadjust (a keyword is read only from column 1), so the line is "
+        "not read"},
+       fmadjustLost},
+      {"start marker missing, a keyword one letter off", noGlobalStart(keyword_is(20, ":fmadjus")),
+       {"20: :fmadjus is not read as the keyword :fmadjust" + notKeyword}, fmadjustLost},
+      {"start marker missing, a no-break space before a keyword", noGlobalStart(prefixed(20, "\xC2\xA0")),
+       {"20: :fmadjust is not read as the keyword :fmadjust (a no-break space stands before :fmadjust; a keyword is "
+        "read only from column 1), so the line is not read"},
+       fmadjustLost},
+      {"start marker missing, a keyword line moved below the end marker", noGlobalStart(moved_below(20, 41)),
+       {"41: :fmadjust stands below :EndGlobalParameters on line 40, outside every section, so the line is not "
+        "read"},
+       fmadjustLost},
+      {"start marker missing, a keyword line moved into the next section", noGlobalStart(moved_below(20, 43)),
+       {"43: :fmadjust is a keyword of :GlobalParameters and stands in :RoutingParameters, so the line is not read"},
+       fmadjustLost},
+      {"start marker missing, a keyword written twice with other values",
+       noGlobalStart(inserted(21, ":fmadjust              0.3")),
+       {"21: :fmadjust is also on line 20, with other values; the values of this line replace those of line 20"},
+       noGlobalStart(line_is(20, ":fmadjust 0.3"))},
+      {"start marker missing, a keyword of another section among its lines", both(removed(44), moved_below(76, 50)),
+       {"51: :fpet is a keyword of :HydrologicalParameters and stands in :RoutingParameters, so the line is not "
+        "read"},
+       both(removed(44), removed(76))},
+      // A section with neither marker (:APILimits on line 142 deleted, and
+      // then its end marker) reads nothing: its keyword lines are named once.
+      {"neither marker, the end marker deleted", both(removed(142), removed(145)), {apiNeither}, removed(142, 146)},
+      {"neither marker, the end marker split", both(removed(142), line_is(145, ":En dAPILimits")), {apiNeither},
+       removed(142, 146)},
+      {"neither marker, the end marker joined to the line above", both(removed(142), joined_with_next(144)),
+       {"144: :a5hgh holds :EndAPILimits after its values, as two lines joined; the :EndAPILimits marker is not "
+        "found"},
+       removed(142, 146)},
+      // "# :a5dlt 1.0" reads as a line switched off on purpose.
+      {"start marker missing, its first line joined to the remark above", both(removed(142), joined_with_next(141)),
+       {}, both(removed(142), removed(142))},
       // A keyword line in another section.
       {"a limit line moved into the global limits", moved_below(143, 235),
        {"235: :a5dlt is a keyword of :APILimits and stands in :GlobalParLimits, so the line is not read"},

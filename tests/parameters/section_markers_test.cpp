@@ -159,6 +159,33 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
        0.5f},
       {"start marker in another case, a line above it stored over below",
        both(line_is(7, ":hydrologicalparameters"), line_is(6, ":fpet 1 1 1")), {}, 0.5f},
+      // Without its start marker the section's own lines, from the marker
+      // line above its end marker on, get the checks of a section with both
+      // markers; a line of another section above them that it reads is named
+      // by the marker warning where that changes what the section stores.
+      {"start marker missing, a keyword in capitals", both(line_is(13, ""), line_is(15, ":ALB 0.5 0.6 0.7")),
+       {"16: :EndSnowParameters has no :SnowParameters above it, so the :SnowParameters section is read from line 1, "
+        "and line 4 of the :GlobalParameters section is read as :alb",
+        "15: :ALB is not read as the keyword :alb (a keyword is read only as written, from column 1), so the line is "
+        "not read"},
+       0.11f},
+      // The search for the marker line above passes over a copy of the
+      // section's own end marker, and over the start marker of a section
+      // whose markers enclose the end marker: the section is read across both.
+      {"start marker missing, its end marker written twice",
+       both(line_is(13, ":EndSnowParameters"), line_is(12, ":TIPM 0.1 0.1 0.1")),
+       {"12: :TIPM is not read as the keyword :tipm (a keyword is read only as written, from column 1), so the line "
+        "is not read"},
+       0.5f},
+      {"start marker missing, its end marker inside a section that encloses it",
+       [](std::vector<std::string>& l) {
+         l[0] = ":TIPM 0.1 0.1 0.1";
+         for (std::size_t i = 3; i <= 14; ++i) l[i] = "#";  // lines 4 to 15
+         l[16] = ":EndGlobalParameters";
+       },
+       {"1: :TIPM is not read as the keyword :tipm (a keyword is read only as written, from column 1), so the line "
+        "is not read"},
+       kept},
       // A spreadsheet pads the marker with commas, so columns 18 and 19 are
       // not blank: the section is read from line 1, which holds remarks only.
       {"spreadsheet-padded start of the first section", line_is(2, ":GlobalParameters,,,,"), {}, 0.5f},
@@ -173,6 +200,18 @@ TEST(SectionMarkers, MarkersThatAreNotFoundAreNamedWhereTheReadingDiffers) {
             "the :SnowParameters section is not read",
         "16: :endsnowparameters is not read as the section marker :EndSnowParameters " + asWritten +
             "the :SnowParameters section is not read"},
+       kept},
+      // Neither marker: the keyword lines that no section reads are named once,
+      // or the line that holds the end marker after its values.
+      {"neither marker", both(line_is(13, "#"), line_is(16, "#")),
+       {"14: :fm is a keyword of :SnowParameters and stands below :EndHydrologicalParameters on line 11, outside "
+        "every section, and the file holds neither :SnowParameters nor :EndSnowParameters, so the line is not read "
+        "(and 1 more line)"},
+       kept},
+      {"neither marker, the end marker joined to the last line",
+       both(line_is(13, ""), both(line_is(15, ":alb 0.5 0.6 0.7 :EndSnowParameters"), line_is(16, ""))),
+       {"15: :alb holds :EndSnowParameters after its values, as two lines joined; the :EndSnowParameters marker is "
+        "not found"},
        kept},
       // Markers written twice: the last one counts.
       // The first of two start markers leaves what stands between them out of
