@@ -76,6 +76,12 @@ LineWord line_word(std::string_view line) {
     w.quoted = true;
     ++i;
   }
+  // Blanks inside the quoted cell, before the word (" :fmadjust 0.1").
+  if (w.quoted)
+    while (i < n && blank_char(line[i])) {
+      w.indented = true;
+      ++i;
+    }
   std::size_t j = i;
   while (j < n && !ends_seen_word(line[j])) ++j;
   w.word = line.substr(i, j - i);

@@ -61,7 +61,7 @@ struct LineWord {
   // text follows inside the cell (":EndGlobalParameters  # end" gives
   // ":EndGlobalParameters). The word itself where no quote opens it.
   std::string_view written;
-  bool indented = false;  // blanks, tabs, commas or invisible characters stand before it
+  bool indented = false;  // blanks, tabs, commas or invisible characters stand before it, or blanks inside its quotes
   bool quoted = false;    // a quote stands before it
   bool remark = false;    // the line is a remark: "#" or "!" before anything else
   // The first invisible character before it, by name ("a no-break space");

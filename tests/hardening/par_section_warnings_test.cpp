@@ -175,6 +175,10 @@ TEST(ParSectionWarnings, SpoiltMarkersAndKeywordLinesAreNamedAndTheRunEndsAsBefo
        {"21: \":fmadjust is not read as the keyword :fmadjust (a keyword is read only without quotes, from column 1), "
         "so the line is not read"},
        false},
+      {"keyword after a blank inside its quoted cell", line_is(21, "\" :fmadjust              0.1\""),
+       {"21: \" :fmadjust is not read as the keyword :fmadjust (a keyword is read only without quotes, from column "
+        "1), so the line is not read"},
+       false},
       {"keyword in doubled quotes", line_is(21, "\"\"\":fmadjust\"\"\",0.1"),
        {"21: \"\"\":fmadjust\"\"\" is not read as the keyword :fmadjust (a keyword is read only without quotes, "
         "from column 1), so the line is not read"},

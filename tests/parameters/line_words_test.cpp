@@ -23,6 +23,7 @@ TEST(LineWords, LineWordIsTheFirstWordAsTheEyeTakesIt) {
       {"\t :FPET\t2.0", ":FPET", true, false, false, ""},
       {"'':fpet'' 2.0", ":fpet", false, true, false, ""},
       {"  \":EndSnowParameters\",,", ":EndSnowParameters", true, true, false, ""},
+      {"\" :fmadjust 0.1\"", ":fmadjust", true, true, false, ""},
       {"#:fpet 2.0", "", false, false, true, ""},
       {"   ! switched off", "", true, false, true, ""},
       {",,,,", "", true, false, false, ""},
@@ -78,6 +79,7 @@ TEST(LineWords, TheWordAsWrittenKeepsItsQuotes) {
       {",,\":EndSnowParameters\",,", "\":EndSnowParameters\""},
       {"\xC2\xA0\":pwrlow\" 0.5", "\":pwrlow\""},
       {"\":fmadjust", "\":fmadjust"},  // a quote left open
+      {"\"  :fmadjust              0.1\"", "\"  :fmadjust"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
