@@ -1,25 +1,10 @@
 #include "parameters/line_words.h"
 
 #include <algorithm>
-#include <array>
 
 namespace kv {
 
 namespace {
-
-struct InvisibleText {
-  std::string_view bytes;
-  std::string_view name;
-};
-
-constexpr std::array<InvisibleText, 6> kInvisible = {{
-    {"\xC2\xA0", "a no-break space"},
-    {"\xE2\x80\x8B", "a zero-width space"},
-    {"\xE2\x80\x8C", "a zero-width non-joiner"},
-    {"\xE2\x80\x8D", "a zero-width joiner"},
-    {"\xE2\x81\xA0", "a word joiner"},
-    {"\xEF\xBB\xBF", "a byte-order mark"},
-}};
 
 bool blank_char(char c) { return c == ' ' || c == '\t'; }
 
@@ -38,18 +23,6 @@ std::string_view first_word(std::string_view line) {
 bool begins_with_word(std::string_view text, std::string_view word) {
   if (!text.starts_with(word)) return false;
   return word.ends_with(',') || text.size() == word.size() || separates_cells(text[word.size()]);
-}
-
-Invisible invisible_at(std::string_view text, std::size_t i) {
-  const std::string_view rest = text.substr(std::min(i, text.size()));
-  for (const InvisibleText& inv : kInvisible)
-    if (rest.starts_with(inv.bytes)) return {inv.bytes.size(), inv.name};
-  // The Latin-1 no-break space: the byte A0 where it does not end a UTF-8
-  // character (as it does in "à", C3 A0).
-  if (!rest.empty() && static_cast<unsigned char>(rest[0]) == 0xA0 &&
-      (i == 0 || static_cast<unsigned char>(text[i - 1]) < 0x80))
-    return {1, "a Latin-1 no-break space"};
-  return {};
 }
 
 LineWord line_word(std::string_view line) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "rundata/parameter_store.h"
+#include "toolkit/text_shape.h"
 
 namespace kv {
 
@@ -37,17 +38,6 @@ std::string_view first_word(std::string_view line);
 // end of the text, a blank, a tab or a comma. A keyword that carries its
 // comma (":ak,") is whole wherever the text begins with it.
 bool begins_with_word(std::string_view text, std::string_view word);
-
-// A character that shows as nothing or as a blank, as text pasted from a web
-// page or a word processor carries it before a keyword: a no-break space
-// (UTF-8, or the Latin-1 byte A0 where it does not end a UTF-8 character), a
-// zero-width space, non-joiner or joiner, a word joiner, or a byte-order mark.
-struct Invisible {
-  std::size_t length = 0;  // its bytes; 0 where none stands
-  std::string_view name;   // "a no-break space"
-};
-// The invisible character that begins at text[i], if any.
-Invisible invisible_at(std::string_view text, std::size_t i);
 
 // The first word of a parameter file line as the eye takes it: blanks, tabs,
 // commas (empty spreadsheet cells) and invisible characters before it and

@@ -1,10 +1,25 @@
 #include "toolkit/text_shape.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kv {
 
 namespace {
+
+struct InvisibleText {
+  std::string_view bytes;
+  std::string_view name;
+};
+
+constexpr std::array<InvisibleText, 6> kInvisible = {{
+    {"\xC2\xA0", "a no-break space"},
+    {"\xE2\x80\x8B", "a zero-width space"},
+    {"\xE2\x80\x8C", "a zero-width non-joiner"},
+    {"\xE2\x80\x8D", "a zero-width joiner"},
+    {"\xE2\x81\xA0", "a word joiner"},
+    {"\xEF\xBB\xBF", "a byte-order mark"},
+}};
 
 constexpr bool blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 
@@ -122,6 +137,18 @@ std::string escaped_controls(std::string_view text) {
     }
   }
   return out;
+}
+
+Invisible invisible_at(std::string_view text, std::size_t i) {
+  const std::string_view rest = text.substr(std::min(i, text.size()));
+  for (const InvisibleText& inv : kInvisible)
+    if (rest.starts_with(inv.bytes)) return {inv.bytes.size(), inv.name};
+  // The Latin-1 no-break space: the byte A0 where it does not end a UTF-8
+  // character (as it does in "à", C3 A0).
+  if (!rest.empty() && static_cast<unsigned char>(rest[0]) == 0xA0 &&
+      (i == 0 || static_cast<unsigned char>(text[i - 1]) < 0x80))
+    return {1, "a Latin-1 no-break space"};
+  return {};
 }
 
 }  // namespace kv

@@ -2,8 +2,9 @@
 // does not read as lines at all (empty, saved as UTF-16 text or as its
 // byte-order mark alone, ending its lines in CR alone, or in CR CR LF), a CR
 // alone or a NUL byte inside one line of a file that reads as lines, and text
-// quoted in a message with its control bytes written as escapes. Nothing here knows what the lines mean,
-// beyond that a keyword line begins with ":".
+// quoted in a message with its control bytes written as escapes, and the
+// characters that show as nothing before a word. Nothing here knows what the
+// lines mean, beyond that a keyword line begins with ":".
 #pragma once
 
 #include <cstddef>
@@ -84,5 +85,16 @@ bool seen_as_keyword_line(std::string_view line);
 // a message quoting it writes none to the terminal: "\t", "\r" and "\n", and
 // "\x1b" for the others; bytes from 80 up are kept as they are.
 std::string escaped_controls(std::string_view text);
+
+// A character that shows as nothing or as a blank, as text pasted from a web
+// page or a word processor carries it before a keyword: a no-break space
+// (UTF-8, or the Latin-1 byte A0 where it does not end a UTF-8 character), a
+// zero-width space, non-joiner or joiner, a word joiner, or a byte-order mark.
+struct Invisible {
+  std::size_t length = 0;  // its bytes; 0 where none stands
+  std::string_view name;   // "a no-break space"
+};
+// The invisible character that begins at text[i], if any.
+Invisible invisible_at(std::string_view text, std::size_t i);
 
 }  // namespace kv

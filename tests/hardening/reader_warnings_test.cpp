@@ -368,6 +368,15 @@ TEST(ReaderWarnings, SpoiltEventAndWatershedFilesAreNamedAndTheRunEndsAsBefore) 
         shd + ":62: :NumGridsInBasin stands below line 52, where the header ends, and is not read, so the basin "
               "has no grids and no grid is checked"}},
 
+      {"a no-break space before a keyword line", shed([](std::string t) {
+         return line_edited(t, 52, [](std::string l) { return "\xC2\xA0" + l; });
+       }),
+       1, noGrid, false,
+       {shd + ":52: this line, neither a keyword, a remark nor blank, ends the header before its :EndHeader on "
+              "line 66; the attribute rows are read from line 53 on: delete a no-break space before :xCount",
+        shd + ":62: :NumGridsInBasin stands below line 52, where the header ends, and is not read, so the basin "
+              "has no grids and no grid is checked"}},
+
       // No grids in the basin.
       {"misspelt :NumGridsInBasin with :DebugGridNo",
        shed([](std::string t) { return replaced(t, ":numGridsInBasin", ":numGridInBasin"); }), 1, debugStop, false,
