@@ -28,17 +28,9 @@ bool begins_with_word(std::string_view text, std::string_view word) {
 LineWord line_word(std::string_view line) {
   LineWord w;
   const std::size_t n = std::min(line.size(), kWordColumns);
-  std::size_t i = 0;
-  while (i < n) {
-    if (blank_char(line[i]) || line[i] == ',') {
-      ++i;
-      continue;
-    }
-    const Invisible inv = invisible_at(line, i);
-    if (inv.length == 0) break;
-    if (w.invisible.empty()) w.invisible = inv.name;
-    i += inv.length;
-  }
+  const WordStart start = word_start(line.substr(0, n), " \t,");
+  std::size_t i = start.offset;
+  w.invisible = start.invisible;
   w.indented = i > 0;
   if (i < n && (line[i] == '#' || line[i] == '!')) {
     w.remark = true;

@@ -151,4 +151,20 @@ Invisible invisible_at(std::string_view text, std::size_t i) {
   return {};
 }
 
+WordStart word_start(std::string_view text, std::string_view separators) {
+  WordStart start;
+  std::size_t& i = start.offset;
+  while (i < text.size()) {
+    if (separators.find(text[i]) != std::string_view::npos) {
+      ++i;
+      continue;
+    }
+    const Invisible inv = invisible_at(text, i);
+    if (inv.length == 0) break;
+    if (start.invisible.empty()) start.invisible = inv.name;
+    i += inv.length;
+  }
+  return start;
+}
+
 }  // namespace kv

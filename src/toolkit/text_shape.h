@@ -97,4 +97,13 @@ struct Invisible {
 // The invisible character that begins at text[i], if any.
 Invisible invisible_at(std::string_view text, std::size_t i);
 
+// Where the first word of `text` begins once the characters of `separators`
+// and the invisible characters before it are passed over, and the first of
+// those invisible characters (empty name for none).
+struct WordStart {
+  std::size_t offset = 0;
+  std::string_view invisible;
+};
+WordStart word_start(std::string_view text, std::string_view separators);
+
 }  // namespace kv

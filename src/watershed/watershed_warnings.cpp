@@ -62,21 +62,11 @@ bool nul_before_header_line(std::string_view LINE) {
 // line then shows as the keyword line it was), put back the colon of a
 // header keyword written without it, else make it a remark or delete it.
 std::string stray_line_advice(std::string_view LINE) {
-  std::string_view invisible;
-  std::size_t i = 0;
-  while (i < LINE.size()) {
-    if (LINE[i] == ' ') {
-      ++i;
-      continue;
-    }
-    const Invisible inv = invisible_at(LINE, i);
-    if (inv.length == 0) break;
-    if (invisible.empty()) invisible = inv.name;
-    i += inv.length;
-  }
-  if (!invisible.empty() && i < LINE.size() && LINE[i] == ':') {
+  const WordStart start = word_start(LINE, " ");
+  const std::size_t i = start.offset;
+  if (!start.invisible.empty() && i < LINE.size() && LINE[i] == ':') {
     const std::string_view keyword = LINE.substr(i, LINE.find(' ', i) - i);
-    return "delete " + std::string(invisible) + " before " + std::string(keyword);
+    return "delete " + std::string(start.invisible) + " before " + std::string(keyword);
   }
   std::string keyword = ":" + std::string(LINE.substr(0, LINE.find(' ')));
   TOLOWERCASE(keyword);
